@@ -1,0 +1,226 @@
+// What a gauge file is made of: its element chain and mouse areas as compact
+// tables, its callback, and the shared click and display helpers.
+//
+// A gauge file looks like this:
+//
+//   namespace qerolint {
+//   namespace {
+//   enum : uint32_t { background, lamp };
+//   QEROLINT_GAUGE_ELEMENTS(my_gauge, background_image(), icon(10, 4));
+//   void update() { show(graphics, lamp, bus_pp11_ess_powered != 0); }
+//   constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 20, 20, handler), areas_close()};
+//   }  // namespace
+//   QEROLINT_GAUGE(my_gauge, on_update<update>, areas)
+//   }  // namespace qerolint
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "frame/gauge_info.h"
+#include "host/host.h"
+#include "host/panel_host.h"
+#include "sound/sound_state.h"
+
+namespace qerolint {
+
+// ---------------------------------------------------------------- elements
+
+struct ElementSpec {
+    ElementKind kind;
+    int32_t x;
+    int32_t y;
+    uint32_t flags;
+    ValueCallback value[3];
+    const NeedlePoint* needle_table;
+    uint32_t needle_points;
+    char* text;
+    uint32_t text_capacity;
+};
+
+enum class Initially : uint32_t { shown = 0, hidden = image_hidden };
+
+constexpr ElementSpec background_image(Initially state = Initially::shown) {
+    return {element_static_image, 0, 0, static_cast<uint32_t>(state), {}, nullptr, 0, nullptr, 0};
+}
+
+constexpr ElementSpec icon(int32_t x, int32_t y, Initially state = Initially::shown) {
+    return {element_icon, x, y, static_cast<uint32_t>(state), {}, nullptr, 0, nullptr, 0};
+}
+
+template <std::size_t N>
+constexpr ElementSpec needle(int32_t x, int32_t y, ValueCallback value, const NeedlePoint (&table)[N]) {
+    return {element_needle, x, y, 0, {value, nullptr, nullptr}, table, N, nullptr, 0};
+}
+
+constexpr ElementSpec moving_image(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
+    return {element_moving_image, x, y, 0, {horizontal, vertical, nullptr}, nullptr, 0, nullptr, 0};
+}
+
+constexpr ElementSpec slider(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
+    return {element_slider, x, y, 0, {horizontal, vertical, nullptr}, nullptr, 0, nullptr, 0};
+}
+
+constexpr ElementSpec sprite(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical,
+                             ValueCallback rotation) {
+    return {element_sprite, x, y, 0, {horizontal, vertical, rotation}, nullptr, 0, nullptr, 0};
+}
+
+template <std::size_t N>
+constexpr ElementSpec text_string(int32_t x, int32_t y, ValueCallback format, char (&buffer)[N]) {
+    return {element_string, x, y, 0, {format, nullptr, nullptr}, nullptr, 0, buffer, N};
+}
+
+// The linked chain of one gauge's elements, built at compile time: element
+// i + 1 is the single entry of element i's next list. Bitmaps are numbered
+// from the gauge's base, one per element.
+template <std::size_t N>
+struct GaugeGraphics {
+    Element element[N];
+    Element* next[N][2];
+    Element* no_failures[1];
+    Element* root[2];
+    uint32_t initial_flags[N];
+
+    constexpr GaugeGraphics(GaugeDescriptor& gauge, int32_t bitmap_base, const ElementSpec (&spec)[N])
+        : element{}, next{}, no_failures{}, root{&element[0], nullptr}, initial_flags{} {
+        for (std::size_t i = 0; i < N; ++i) {
+            const ElementSpec& s = spec[i];
+            element[i].header = {s.kind, bitmap_base + static_cast<int32_t>(i), s.x, s.y, &gauge,
+                                 next[i], no_failures, s.flags};
+            element[i].value[0] = s.value[0];
+            element[i].value[1] = s.value[1];
+            element[i].value[2] = s.value[2];
+            element[i].needle_table = s.needle_table;
+            element[i].needle_points = s.needle_points;
+            element[i].text = s.text;
+            element[i].text_capacity = s.text_capacity;
+            next[i][0] = i + 1 < N ? &element[i + 1] : nullptr;
+            initial_flags[i] = s.flags;
+        }
+    }
+};
+
+template <std::size_t N>
+inline void show(GaugeGraphics<N>& graphics, std::size_t index, bool shown) {
+    uint32_t& flags = graphics.element[index].header.image_flags;
+    flags = shown ? (flags & ~image_hidden) : (flags | image_hidden);
+}
+
+template <std::size_t N>
+inline void restore_elements(GaugeGraphics<N>& graphics) {
+    for (std::size_t i = 0; i < N; ++i) graphics.element[i].header.image_flags = graphics.initial_flags[i];
+}
+
+// ---------------------------------------------------------------- mouse areas
+
+constexpr MouseArea areas_open() {
+    return {area_list_open, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr};
+}
+
+constexpr MouseArea areas_close() {
+    return {area_list_close, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr};
+}
+
+constexpr MouseArea tooltip(const char* text) {
+    MouseArea area{area_tooltip, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr};
+    area.tooltip_text = text;
+    return area;
+}
+
+constexpr MouseArea area(int32_t x, int32_t y, int32_t width, int32_t height, CursorCode cursor, uint32_t flags,
+                         MouseHandler handler, uint32_t help_id = 0) {
+    return {area_clickable, x, y, width, height, cursor, help_id, flags, 0, {handler}, nullptr};
+}
+
+// The most common area: a hand cursor taking a single left click.
+constexpr MouseArea hand_area(int32_t x, int32_t y, int32_t width, int32_t height, MouseHandler handler,
+                              uint32_t help_id = 0) {
+    return area(x, y, width, height, cursor_hand, mouse_left, handler, help_id);
+}
+
+// ---------------------------------------------------------------- shared click helpers
+
+// A switch click: the click sound and the new position, unless already there.
+template <typename Position>
+inline void select_position(Position& position, Position value) {
+    if (position == value) return;
+    sound_play(snd_click, 0);
+    position = value;
+}
+
+template <auto& Position, auto Value>
+int32_t switch_click(const Point*, uint32_t) {
+    using P = std::remove_reference_t<decltype(Position)>;
+    select_position(Position, static_cast<P>(Value));
+    return 0;
+}
+
+// A needle that limits its variable to the dial and keeps the limit.
+template <auto& Variable, auto Low, auto High>
+double clamped_needle(Element*) {
+    using V = std::remove_reference_t<decltype(Variable)>;
+    if (Variable < static_cast<V>(Low)) Variable = static_cast<V>(Low);
+    if (Variable > static_cast<V>(High)) Variable = static_cast<V>(High);
+    return static_cast<double>(Variable);
+}
+
+// ---------------------------------------------------------------- callbacks
+
+// Most gauges only act on the per-frame update.
+template <void (*Update)()>
+void on_update(GaugeDescriptor*, int32_t service, uintptr_t) {
+    if (service == service_update) Update();
+}
+
+// Each gauge's own forwarding routines: they hand the host this gauge's root.
+template <GaugeDescriptor& Gauge> void forward_query() { host_element_list(host_element_list_query, Gauge); }
+template <GaugeDescriptor& Gauge> void forward_install(uint32_t value) {
+    host_element_list(host_element_list_install, Gauge, value);
+}
+template <GaugeDescriptor& Gauge> void forward_initialise() {
+    host_element_list(host_element_list_initialise, Gauge);
+}
+template <GaugeDescriptor& Gauge> void forward_update() { host_element_list(host_element_list_update, Gauge); }
+template <GaugeDescriptor& Gauge> void forward_generate(uint32_t value) {
+    host_element_list(host_element_list_generate, Gauge, value);
+}
+template <GaugeDescriptor& Gauge> void forward_draw() { host_element_list(host_element_list_draw, Gauge); }
+template <GaugeDescriptor& Gauge> void forward_kill() { host_element_list(host_element_list_kill, Gauge); }
+
+template <GaugeDescriptor& Gauge>
+constexpr GaugeDescriptor make_descriptor(uint32_t index, Element** elements, MouseArea* areas,
+                                          GaugeCallback callback) {
+    return {gauge_header_version, gauge_name_strings[index], elements,
+            forward_query<Gauge>, forward_install<Gauge>, forward_initialise<Gauge>, forward_update<Gauge>,
+            forward_generate<Gauge>, forward_draw<Gauge>, forward_kill<Gauge>,
+            gauge_widths_mm[index], areas, callback};
+}
+
+// An area list with no areas, for pictures.
+extern MouseArea no_mouse_areas[2];
+
+}  // namespace qerolint
+
+// Declares the gauge's element chain as `graphics`, inside the gauge file's
+// anonymous namespace.
+#define QEROLINT_GAUGE_ELEMENTS(gauge_name, ...)                                                     \
+    constinit GaugeGraphics graphics{gauge_##gauge_name, gauge_bitmap_base(gauge_index::gauge_name), \
+                                     {__VA_ARGS__}}
+
+// Defines the gauge's descriptor and its restore routine, at namespace
+// qerolint scope after the anonymous namespace.
+#define QEROLINT_GAUGE(gauge_name, callback, areas)                                                  \
+    constinit GaugeDescriptor gauge_##gauge_name =                                                  \
+        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, graphics.root, areas, callback); \
+    void restore_##gauge_name() { restore_elements(graphics); }
+
+// The same for a gauge that keeps private state (QEROLINT_PRIVATE_STATE).
+#define QEROLINT_GAUGE_WITH_STATE(gauge_name, callback, areas)                                       \
+    constinit GaugeDescriptor gauge_##gauge_name =                                                  \
+        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, graphics.root, areas, callback); \
+    void restore_##gauge_name() {                                                                    \
+        restore_elements(graphics);                                                                  \
+        restore_private_state();                                                                     \
+    }

@@ -1,0 +1,47 @@
+// Defines every module-wide variable from its subsystem's list, the name
+// table the tools read, and the restore of initial values.
+#include "frame/gauge_info.h"
+#include "frame/state.h"
+#include "host/tooling.h"
+#include "sound/sound_state.h"
+
+// Every subsystem's state list, in table order of the subsystems.
+#define ALL_STATE(X) \
+    SOUND_STATE(X)
+
+namespace qerolint {
+
+#define QEROLINT_DEFINE_VAR(type, name, initial) type name = initial;
+ALL_STATE(QEROLINT_DEFINE_VAR)
+#undef QEROLINT_DEFINE_VAR
+
+namespace {
+
+#define QEROLINT_STATE_ENTRY(type, name, initial) \
+    {#name, static_cast<uint32_t>(state_type_of<type>()), static_cast<void*>(&name)},
+const QerolintStateEntry state_entries[] = {ALL_STATE(QEROLINT_STATE_ENTRY)};
+#undef QEROLINT_STATE_ENTRY
+
+}  // namespace
+
+void restore_initial_state() {
+    ALL_STATE(QEROLINT_RESTORE_VAR)
+#define QEROLINT_RESTORE_GAUGE(index, name, style, width) restore_##name();
+    QEROLINT_GAUGE_TABLE(QEROLINT_RESTORE_GAUGE)
+#undef QEROLINT_RESTORE_GAUGE
+}
+
+}  // namespace qerolint
+
+#if !defined(_WIN32)
+extern "C" {
+
+QEROLINT_EXPORT const QerolintStateEntry* qerolint_state_table(size_t* count) {
+    *count = sizeof(qerolint::state_entries) / sizeof(qerolint::state_entries[0]);
+    return qerolint::state_entries;
+}
+
+QEROLINT_EXPORT void qerolint_restore_initial_state() { qerolint::restore_initial_state(); }
+
+}  // extern "C"
+#endif

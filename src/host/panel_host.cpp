@@ -1,0 +1,56 @@
+#include "host/panel_host.h"
+
+#include "host/exports.h"
+
+namespace qerolint {
+namespace {
+
+// The host fills the table pointer before it calls anything; it is trusted.
+template <typename Operation>
+Operation host_operation(PanelHostPosition position) {
+    return reinterpret_cast<Operation>(::ImportTable.panel_services.table->routine[position]);
+}
+
+}  // namespace
+
+void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge) {
+    host_operation<HostElementListOp>(operation)(gauge.elements[0]);
+}
+
+void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge, uint32_t value) {
+    host_operation<HostElementListOpWithValue>(operation)(gauge.elements[0], value);
+}
+
+int32_t toggle_panel_window(uint32_t window) {
+    return host_operation<HostTogglePanelWindow>(host_toggle_panel_window)(window);
+}
+
+void send_key_event(uint32_t event, uint32_t param) {
+    host_operation<HostSendKeyEvent>(host_send_key_event)(event, param);
+}
+
+void read_token_var(TokenVar& var) { host_operation<HostReadTokenVar>(host_read_token_var)(&var); }
+
+int32_t named_var_id(const char* name) { return host_operation<HostNamedVarId>(host_named_var_id)(name); }
+
+double get_named_var(int32_t id) { return host_operation<HostGetNamedVar>(host_get_named_var)(id); }
+
+void set_named_var(int32_t id, double value) {
+    host_operation<HostSetNamedVar>(host_set_named_var)(id, value);
+}
+
+int32_t exec_calculator(const char* expression, double* result, int32_t* int_result) {
+    return host_operation<HostExecCalculator>(host_exec_calculator)(expression, result, int_result, nullptr);
+}
+
+double read_named_var(const char* name) { return get_named_var(named_var_id(name)); }
+
+void write_named_var(const char* name, double value) { set_named_var(named_var_id(name), value); }
+
+double calculate(const char* expression) {
+    double result = 0.0;
+    exec_calculator(expression, &result, nullptr);
+    return result;
+}
+
+}  // namespace qerolint

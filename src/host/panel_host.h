@@ -1,0 +1,51 @@
+// The module's side of the host's panel services, and the simulator
+// variables read through them.
+#pragma once
+
+#include <cstdint>
+
+#include "host/host.h"
+
+namespace qerolint {
+
+void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge);
+void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge, uint32_t value);
+int32_t toggle_panel_window(uint32_t window);
+void send_key_event(uint32_t event, uint32_t param);
+void read_token_var(TokenVar& var);
+int32_t named_var_id(const char* name);
+double get_named_var(int32_t id);
+void set_named_var(int32_t id, double value);
+int32_t exec_calculator(const char* expression, double* result, int32_t* int_result);
+
+// One record per token, shared by every gauge that reads it: a gauge that
+// reads without refreshing sees the last refresh by any gauge.
+template <uint32_t Token>
+inline constinit TokenVar token_var{Token, nullptr, 0, {0.0}, {0.0}};
+
+template <uint32_t Token>
+double read_token() {
+    read_token_var(token_var<Token>);
+    return token_var<Token>.value.as_double;
+}
+
+template <uint32_t Token>
+int32_t read_token_int() {
+    read_token_var(token_var<Token>);
+    return token_var<Token>.value.as_int32;
+}
+
+// The value of the last refresh, without asking the host again.
+template <uint32_t Token>
+double last_token() {
+    return token_var<Token>.value.as_double;
+}
+
+// Named variables are looked up by name on every use.
+double read_named_var(const char* name);
+void write_named_var(const char* name, double value);
+
+// The host's calculator, for the expressions whose result is a double.
+double calculate(const char* expression);
+
+}  // namespace qerolint
