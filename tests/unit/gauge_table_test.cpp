@@ -1,0 +1,186 @@
+// Loads the built module as the host does and walks what it publishes.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "host/host.h"
+#include "host/tooling.h"
+
+namespace qerolint {
+namespace {
+
+class GaugeTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        module = dlopen(QEROLINT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(module, nullptr) << dlerror();
+        imports = static_cast<ImportTable*>(dlsym(module, "ImportTable"));
+        linkage = static_cast<Linkage*>(dlsym(module, "Linkage"));
+        ASSERT_NE(imports, nullptr);
+        ASSERT_NE(linkage, nullptr);
+    }
+    void TearDown() override {
+        if (module) dlclose(module);
+    }
+    void* module = nullptr;
+    ImportTable* imports = nullptr;
+    Linkage* linkage = nullptr;
+};
+
+TEST_F(GaugeTable, ExportedRecordsHaveTheirFixedValues) {
+    EXPECT_EQ(imports->panel_services.id, import_panel_services);
+    EXPECT_EQ(imports->panel_services.table, nullptr);
+    EXPECT_EQ(imports->terminator.id, 0u);
+    EXPECT_EQ(imports->terminator.table, nullptr);
+    EXPECT_EQ(linkage->module_id, 0x13u);
+    EXPECT_EQ(linkage->flags, 0u);
+    EXPECT_EQ(linkage->priority, 0u);
+    EXPECT_EQ(linkage->version, 0x900u);
+    ASSERT_NE(linkage->initialise, nullptr);
+    ASSERT_NE(linkage->deinitialise, nullptr);
+}
+
+TEST_F(GaugeTable, Has222GaugesThenNull) {
+    for (std::size_t i = 0; i < gauge_count; ++i) EXPECT_NE(linkage->gauges[i], nullptr) << i;
+    EXPECT_EQ(linkage->gauges[gauge_count], nullptr);
+}
+
+TEST_F(GaugeTable, NameStringsAndWidthsAreExact) {
+    struct Expected {
+        std::size_t index;
+        const char* name;
+        uint32_t width;
+    } samples[] = {
+        {0, "testgauge2k", 36},
+        {1, "orvalden toggle_pan_tadg", 70},
+        {16, "orvalden toggle_pan_fail", 70},
+        {17, "orvalden elec_mas_sw_dl7w", 128},
+        {42, "orvalden panelnight_dl7w", 1279},
+        {63, "orvalden ParkBLev_dl7w", 31},
+        {76, "orvalden toggle_radios2", 79},
+        {113, "orvalden up3_light2_dl7w", 6},
+        {163, "orvalden fffu_1", 241},
+        {166, "orvalden Reset_fu_2", 28},
+        {215, "orvalden failures_dl7w", 1179},
+        {216, "orvalden panel_display", 1280},
+        {218, "orvalden panload", 539},
+        {220, "orvalden panelnight_w_dl7w", 1705},
+        {221, "orvalden acceler_dl7w", 101},
+    };
+    for (const Expected& e : samples) {
+        EXPECT_STREQ(linkage->gauges[e.index]->name, e.name) << e.index;
+        EXPECT_EQ(linkage->gauges[e.index]->width_mm, e.width) << e.index;
+    }
+
+    std::set<std::string> names;
+    int unsuffixed = 0;
+    for (std::size_t i = 0; i < gauge_count; ++i) {
+        const std::string name = linkage->gauges[i]->name;
+        names.insert(name);
+        if (i == 0) continue;
+        EXPECT_EQ(name.rfind("orvalden ", 0), 0u) << name;
+        if (name.size() < 5 || name.compare(name.size() - 5, 5, "_dl7w") != 0) ++unsuffixed;
+    }
+    EXPECT_EQ(names.size(), gauge_count);
+    EXPECT_EQ(unsuffixed, 24);   // plus testgauge2k, bare
+}
+
+TEST_F(GaugeTable, EveryChainStartsAtAStaticBackgroundOwnedByItsGauge) {
+    for (std::size_t i = 0; i < gauge_count; ++i) {
+        GaugeDescriptor* gauge = linkage->gauges[i];
+        SCOPED_TRACE(gauge->name);
+        EXPECT_EQ(gauge->header_version, 0x320u);
+        ASSERT_NE(gauge->elements, nullptr);
+        ASSERT_NE(gauge->elements[0], nullptr);
+        EXPECT_EQ(gauge->elements[1], nullptr);
+        EXPECT_EQ(gauge->elements[0]->header.kind, element_static_image);
+
+        std::set<int32_t> bitmaps;
+        int count = 0;
+        for (Element* e = gauge->elements[0]; e != nullptr; e = e->header.next[0], ++count) {
+            ASSERT_LT(count, 256);
+            EXPECT_EQ(e->header.gauge, gauge);
+            ASSERT_NE(e->header.failures, nullptr);
+            EXPECT_EQ(e->header.failures[0], nullptr);
+            if (e->header.next[0] != nullptr) {
+                EXPECT_EQ(e->header.next[1], nullptr);
+            }
+            EXPECT_TRUE(bitmaps.insert(e->header.bitmap).second);
+        }
+
+        ASSERT_NE(gauge->mouse_areas, nullptr);
+        EXPECT_EQ(gauge->mouse_areas[0].kind, area_list_open);
+        int areas = 1;
+        while (gauge->mouse_areas[areas].kind != area_list_close) {
+            ASSERT_LT(areas, 200);
+            const MouseArea& a = gauge->mouse_areas[areas++];
+            EXPECT_TRUE(a.kind == area_clickable || a.kind == area_tooltip);
+            if (a.kind == area_clickable) {
+                EXPECT_NE(a.handler, nullptr);
+            }
+            EXPECT_EQ(a.event_id, 0u);
+            EXPECT_EQ(a.extra, nullptr);
+        }
+    }
+}
+
+TEST_F(GaugeTable, PicturesOnlyGaugesHaveNoCallbackAndNoAreas) {
+    for (std::size_t i : {99, 100, 112, 113, 114, 122}) {
+        GaugeDescriptor* gauge = linkage->gauges[i];
+        SCOPED_TRACE(gauge->name);
+        EXPECT_EQ(gauge->callback, nullptr);
+        EXPECT_EQ(gauge->elements[0]->header.next[0], nullptr);
+        EXPECT_EQ(gauge->mouse_areas[1].kind, area_list_close);
+    }
+}
+
+TEST_F(GaugeTable, ForwardingRoutinesPassTheirOwnGaugesRoot) {
+    static Element* seen = nullptr;
+    static uint32_t seen_value = 0;
+    PanelHost host{};
+    host.routine[host_element_list_query] =
+        reinterpret_cast<HostRoutine>(+[](Element* root) { seen = root; });
+    host.routine[host_element_list_install] =
+        reinterpret_cast<HostRoutine>(+[](Element* root, uint32_t value) { seen = root, seen_value = value; });
+    imports->panel_services.table = &host;
+
+    for (std::size_t i : {0, 17, 221}) {
+        GaugeDescriptor* gauge = linkage->gauges[i];
+        gauge->query();
+        EXPECT_EQ(seen, gauge->elements[0]);
+        gauge->install(77 + i);
+        EXPECT_EQ(seen, gauge->elements[0]);
+        EXPECT_EQ(seen_value, 77 + i);
+    }
+    imports->panel_services.table = nullptr;
+}
+
+TEST_F(GaugeTable, StateTableNamesAreUniqueAndRestoreWorks) {
+    auto table_fn = reinterpret_cast<decltype(&qerolint_state_table)>(dlsym(module, "qerolint_state_table"));
+    auto restore_fn =
+        reinterpret_cast<decltype(&qerolint_restore_initial_state)>(dlsym(module, "qerolint_restore_initial_state"));
+    ASSERT_NE(table_fn, nullptr);
+    ASSERT_NE(restore_fn, nullptr);
+    std::size_t count = 0;
+    const QerolintStateEntry* entries = table_fn(&count);
+    std::set<std::string> names;
+    const QerolintStateEntry* click_volume = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_TRUE(names.insert(entries[i].name).second) << entries[i].name;
+        if (std::string(entries[i].name) == "snd_vol_click") click_volume = &entries[i];
+    }
+    ASSERT_NE(click_volume, nullptr);
+    ASSERT_EQ(click_volume->type, qerolint_i16);
+    auto* volume = static_cast<int16_t*>(click_volume->address);
+    EXPECT_EQ(*volume, -2000);
+    *volume = -100;
+    linkage->gauges[5]->elements[0]->header.image_flags |= image_hidden;
+    restore_fn();
+    EXPECT_EQ(*volume, -2000);
+    EXPECT_EQ(linkage->gauges[5]->elements[0]->header.image_flags & image_hidden, 0u);
+}
+
+}  // namespace
+}  // namespace qerolint
