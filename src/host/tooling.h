@@ -34,6 +34,7 @@ QEROLINT_EXPORT const QerolintStateEntry* qerolint_state_table(size_t* count);
 QEROLINT_EXPORT void qerolint_restore_initial_state();
 
 // ---------------------------------------------------------------- stand-in sound device
+// Not thread-safe: call these from the thread that drives the gauges.
 
 enum QerolintSoundOp : uint32_t {
     qerolint_sound_open = 1,      // device created

@@ -45,7 +45,8 @@ bool sound_buffer_lock(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, Loc
 // `written` holds the regions with the byte counts actually written.
 void sound_buffer_unlock(SoundBuffer* buffer, const LockedRegions& written);
 // Locks the whole buffer, copies `bytes` of `data` across the regions without
-// overrunning either, and unlocks. False when the lock failed.
+// overrunning either, and unlocks. False when the lock failed. Shared by both
+// back ends (sound.cpp).
 bool sound_buffer_fill(SoundBuffer* buffer, const uint8_t* data, uint32_t bytes);
 
 // Plays from the current position; a playing buffer keeps its position.

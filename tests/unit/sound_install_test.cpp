@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,7 +84,8 @@ protected:
     std::vector<QerolintSoundEvent> take_events() {
         const QerolintSoundEvent* e = nullptr;
         const size_t n = events_of(&e);
-        std::vector<QerolintSoundEvent> out(e, e + n);
+        std::vector<QerolintSoundEvent> out(n);
+        std::copy_n(e, n, out.data());
         clear_events();
         return out;
     }
@@ -92,6 +94,12 @@ protected:
         const size_t n = buffers_of(&b);
         if (slot < 0 || static_cast<size_t>(slot) >= n || b[slot].name == nullptr) return "";
         return b[slot].name;
+    }
+    int buffers_created() {
+        const std::vector<QerolintSoundEvent> log = take_events();
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [](const QerolintSoundEvent& e) {
+            return e.op == qerolint_sound_create && e.buffer >= 0;
+        }));
     }
     // How many snd_ handles read as loaded.
     int loaded_handles() {
@@ -166,6 +174,20 @@ TEST_F(CockpitSounds, ASecondInstallOrKillDoesNothing) {
     EXPECT_EQ(loaded_handles(), sound_count);
 }
 
+// The bench may put the state back between runs without a kill: the next
+// install must not find the device and its buffers still taken.
+TEST_F(CockpitSounds, InstallAfterAStateRestoreLoadsEverySoundAgain) {
+    auto restore = symbol<decltype(&qerolint_restore_initial_state)>(module, "qerolint_restore_initial_state");
+    ASSERT_NE(restore, nullptr);
+    call(service_install);
+    take_events();
+    restore();
+    EXPECT_EQ(loaded_handles(), 0);
+    call(service_install);
+    EXPECT_EQ(buffers_created(), sound_count);
+    EXPECT_EQ(loaded_handles(), sound_count);
+}
+
 TEST_F(CockpitSounds, OtherCodesAndNoInstallLeaveEverySoundNull) {
     for (int32_t service : {0, 1, 3, 6, 7, 11, 13}) call(service);
     EXPECT_TRUE(take_events().empty());
@@ -178,9 +200,7 @@ TEST_F(CockpitSounds, AMissingSoundLeavesOnlyItsHandleNull) {
     // Without its file, a sound the module does not build in fails alone.
     std::filesystem::remove("ALTRE");
     call(service_install);
-    const auto log = take_events();
-    int created = 0;
-    for (const QerolintSoundEvent& e : log) created += e.op == qerolint_sound_create && e.buffer >= 0;
+    const int created = buffers_created();
     EXPECT_GE(created, sound_count - 1);
     EXPECT_EQ(loaded_handles(), created);
 }

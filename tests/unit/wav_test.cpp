@@ -68,6 +68,8 @@ std::vector<Case> cases() {
     };
 }
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class WavCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(WavCases, ParsesOnlyWhatLiesInside) {
