@@ -316,6 +316,12 @@ TEST_F(SoundFiles, TheResourceComesBeforeTheFile) {
     EXPECT_EQ(slot("HALF").length, 100u);
 }
 
+TEST_F(SoundFiles, ASoundLargerThanTheDeviceHoldsFailsAlone) {
+    write("HUGE", qerolint::test::pcm_wav(1, 8000, 8, Bytes(size_t{9} << 20, 128)));
+    EXPECT_EQ(load("HUGE"), nullptr);
+    EXPECT_NE(load("HALF"), nullptr);
+}
+
 TEST_F(SoundFiles, EveryPathClosesAndUnmapsTheFile) {
     write("GOOD", qerolint::test::pcm_wav(1, 8000, 8, Bytes(300, 200)));
     write("GARBAGE", Bytes(64, 'x'));
