@@ -34,15 +34,17 @@ QEROLINT_EXPORT const QerolintStateEntry* qerolint_state_table(size_t* count);
 QEROLINT_EXPORT void qerolint_restore_initial_state();
 
 // ---------------------------------------------------------------- stand-in sound device
+// Not thread-safe: call these from the thread that drives the gauges.
 
 enum QerolintSoundOp : uint32_t {
     qerolint_sound_open = 1,      // device created
-    qerolint_sound_create,        // buffer created (argument: data bytes)
+    qerolint_sound_create,        // buffer created (argument: data bytes; buffer -1 when it failed)
     qerolint_sound_play,          // argument: loop flag
     qerolint_sound_stop,
     qerolint_sound_volume,        // argument: attenuation after clamping
     qerolint_sound_release,
-    qerolint_sound_close,         // device released
+    qerolint_sound_close,         // device released, with every buffer still in it
+    qerolint_sound_overflow,      // the log is full: the last entry counts the calls dropped (argument)
 };
 
 // One call the sound library made on the device.
@@ -59,7 +61,7 @@ struct QerolintSoundBuffer {
     int32_t playing;
     int32_t looping;
     int32_t attenuation;        // hundredths of a decibel, -10000..0
-    uint32_t position;          // sample frames played so far
+    uint32_t position;          // play position, sample frames from the start
     uint32_t length;            // sample frames
     uint32_t sample_rate;
     uint16_t channels;
@@ -68,14 +70,18 @@ struct QerolintSoundBuffer {
 
 // Stamps the calls that follow with this frame number.
 QEROLINT_EXPORT void qerolint_sound_set_frame(uint32_t frame);
-// The calls recorded since the last clear, oldest first.
+// The calls recorded since the last clear, oldest first. When more were made
+// than the log holds, the last entry is a qerolint_sound_overflow marker.
 QEROLINT_EXPORT size_t qerolint_sound_events(const QerolintSoundEvent** events);
 QEROLINT_EXPORT void qerolint_sound_clear_events();
 // The buffer slots, free ones included.
 QEROLINT_EXPORT size_t qerolint_sound_buffers(const QerolintSoundBuffer** buffers);
 // Plays the device forward by `frames` output frames at `sample_rate`,
-// mixing into `out` (mono floats, -1..1) when it is not null. One-shot sounds
-// that reach their end stop and go back to their start.
+// mixing into `out` (mono floats, -1..1, overwritten) when it is not null.
+// Each playing buffer advances by frames / sample_rate seconds at its own
+// rate. One-shot sounds that reach their end stop and go back to their
+// start; looping ones wrap. Stereo is mixed down to mono; attenuation a
+// scales by 10^(a / 2000).
 QEROLINT_EXPORT void qerolint_sound_mix(float* out, size_t frames, uint32_t sample_rate);
 
 }  // extern "C"
