@@ -108,6 +108,14 @@ inline void show(GaugeGraphics<N>& graphics, std::size_t index, bool shown) {
     flags = shown ? (flags & ~image_hidden) : (flags | image_hidden);
 }
 
+// A switch drawn as one picture per position: pictures[p] is the picture of
+// position p. Shows the one the switch stands in and hides the others (all of
+// them for a position with no picture).
+template <std::size_t N, std::size_t P>
+inline void show_position(GaugeGraphics<N>& graphics, std::size_t position, const std::size_t (&pictures)[P]) {
+    for (std::size_t p = 0; p < P; ++p) show(graphics, pictures[p], p == position);
+}
+
 template <std::size_t N>
 inline void restore_elements(GaugeGraphics<N>& graphics) {
     for (std::size_t i = 0; i < N; ++i) graphics.element[i].header.image_flags = graphics.initial_flags[i];

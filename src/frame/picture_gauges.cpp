@@ -21,8 +21,6 @@
     X(toggle_pan_fuel) \
     X(toggle_pan_fuel2) \
     X(toggle_pan_fail) \
-    X(elec_mas_sw) \
-    X(elec_bus_bat) \
     X(elec_bus_gen) \
     X(elec_ac_sw) \
     X(elec_break_reset) \
@@ -57,8 +55,6 @@
     X(hydrau_brakes) \
     X(servos) \
     X(emerg_lev) \
-    X(commut_batt) \
-    X(tadg_sw) \
     X(engstart) \
     X(eng_throttles) \
     X(fuel_hp_left) \

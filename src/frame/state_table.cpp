@@ -1,13 +1,17 @@
 // Defines every module-wide variable from its subsystem's list, the name
 // table the tools read, and the restore of initial values.
+#include "electrical/electrical_state.h"
+#include "engines/engines_state.h"
 #include "frame/gauge_info.h"
 #include "frame/state.h"
 #include "host/tooling.h"
 #include "sound/sound_state.h"
 
 // Every subsystem's state list, in table order of the subsystems.
-#define ALL_STATE(X) \
-    SOUND_STATE(X)
+#define ALL_STATE(X)     \
+    SOUND_STATE(X)       \
+    ELECTRICAL_STATE(X)  \
+    ENGINES_STATE(X)
 
 namespace qerolint {
 

@@ -1,0 +1,102 @@
+// The electrical network's module-wide state, as X(type, name, initial).
+#pragma once
+
+#include <cstdint>
+
+#include "frame/state.h"
+
+// DC network: master switch, batteries, ground power, DC buses, TADG.
+#define DC_NETWORK_STATE(X)                    \
+    /* switch positions */                     \
+    X(uint8_t, master_sw_pos, 2)               \
+    X(uint8_t, stby_batt_sw_pos, 1)            \
+    X(uint8_t, norm_batt_bus_sel, 1)           \
+    X(uint8_t, tadg_sw_pos, 1)                 \
+    /* one charge for all three batteries */   \
+    X(int16_t, batt_charge, 1800)              \
+    X(int32_t, batt_capacity, 1800)            \
+    X(int8_t, batt_current_a, 0)               \
+    X(uint8_t, batt_discharging, 0)            \
+    X(uint8_t, batt_charging, 0)               \
+    X(int32_t, batt_period_start_s, 0)         \
+    X(int32_t, batt_charge_base, 0)            \
+    /* computed flags */                       \
+    X(uint8_t, batt_master_on, 0)              \
+    X(uint8_t, stby_batt_connected, 0)         \
+    X(uint8_t, dcgen_lh_online, 0)             \
+    X(uint8_t, dcgen_rh_online, 0)             \
+    X(uint8_t, bus_dcgen_powered, 0)           \
+    X(uint8_t, bus_norm_batt_powered, 0)       \
+    X(uint8_t, bus_stby_batt_powered, 0)       \
+    X(uint8_t, bus_pp11_ess_powered, 0)        \
+    X(uint8_t, bus_pp21_powered, 0)            \
+    X(uint8_t, bus_pp22_powered, 0)            \
+    X(uint8_t, bus_pp31_powered, 0)            \
+    X(uint8_t, bus_pp32_powered, 0)            \
+    X(uint8_t, bus_pp34_powered, 0)            \
+    X(uint8_t, bus_pp41_powered, 0)            \
+    X(uint8_t, bus_pp42_powered, 0)            \
+    X(uint8_t, bus_radionav1_powered, 0)       \
+    X(uint8_t, bus_radionav2_powered, 0)       \
+    X(uint8_t, bus_extinguisher_powered, 0)    \
+    X(uint8_t, extpwr_requested, 0)            \
+    X(uint8_t, extpwr_allowed, 0)              \
+    X(uint8_t, extpwr_connected, 0)            \
+    X(uint8_t, extpwr_feeding, 0)              \
+    X(uint8_t, tadg_on, 1)                     \
+    X(uint8_t, host_elec_synced, 0)            \
+    /* meter values */                         \
+    X(int8_t, amp_batnorm_a, 0)                \
+    X(int32_t, amp_batstby_a, 0)               \
+    X(uint8_t, amp_gen1_a, 0)                  \
+    X(uint8_t, amp_gen2_a, 0)                  \
+    X(uint8_t, volt_dc_v, 0)                   \
+    /* electrical hum */                       \
+    X(uint8_t, elec_hum_state, 0)              \
+    X(int32_t, elec_hum_due_tick, 0)
+
+// AC network and transformer-rectifiers. Only what the DC network reads is
+// declared so far; the AC gauges bring the rest.
+#define AC_NETWORK_STATE(X)                    \
+    X(uint8_t, alt_lh_online, 0)               \
+    X(uint8_t, alt_rh_online, 0)               \
+    X(uint8_t, ac_gndpwr_connected, 0)         \
+    X(uint8_t, tr_lh_on, 0)                    \
+    X(uint8_t, tr_rh_on, 0)                    \
+    X(uint8_t, ac115_bus_powered, 0)           \
+    X(uint16_t, tr_line1_current_a, 0)         \
+    X(uint16_t, tr_line2_current_a, 0)
+
+// Generator switches, breakers and meters. Only what the DC network reads is
+// declared so far; their gauges bring the rest.
+#define ELECTRICAL_PROTECTION_STATE(X)         \
+    X(uint8_t, dcgen_lh_sw, 1)                 \
+    X(uint8_t, dcgen_rh_sw, 1)                 \
+    X(uint8_t, dcgen_lh_tripped, 0)            \
+    X(uint8_t, dcgen_rh_tripped, 0)            \
+    X(uint8_t, dc_volt_sel, 0)
+
+#define ELECTRICAL_STATE(X)      \
+    DC_NETWORK_STATE(X)          \
+    AC_NETWORK_STATE(X)          \
+    ELECTRICAL_PROTECTION_STATE(X)
+
+QEROLINT_DECLARE_STATE(ELECTRICAL_STATE)
+
+namespace qerolint {
+
+// Switch positions, by their labels.
+enum : uint8_t { master_off = 0, master_gnd_power = 1, master_plane_batt = 2 };
+enum : uint8_t { stby_batt_centre = 0, stby_batt_up = 1, stby_batt_start = 2 };
+enum : uint8_t { norm_batt_sel_norm = 1, norm_batt_sel_alt = 2 };
+enum : uint8_t { tadg_switch_off = 0, tadg_switch_on = 1 };
+enum : uint8_t {
+    dc_volts_bus_bars = 0,
+    dc_volts_lh_gen = 1,
+    dc_volts_rh_gen = 2,
+    dc_volts_stby_batt1 = 3,
+    dc_volts_stby_batt2 = 4,
+    dc_volts_norm_batt = 5,
+};
+
+}  // namespace qerolint

@@ -1,0 +1,24 @@
+// The engines' module-wide state, as X(type, name, initial).
+#pragma once
+
+#include <cstdint>
+
+#include "frame/state.h"
+
+// Engine starting. Only what the electrical network reads is declared so far;
+// the starting panel brings the rest.
+#define ENGINE_START_STATE(X)              \
+    X(uint8_t, eng1_starter_engaged, 0)    \
+    X(uint8_t, eng2_starter_engaged, 0)
+
+// Throttles and HP fuel cocks. Only what the electrical network reads is
+// declared so far; their gauges bring the rest.
+#define THROTTLES_STATE(X)                 \
+    X(uint8_t, hp_cock_left_open, 1)       \
+    X(uint8_t, hp_cock_right_open, 1)
+
+#define ENGINES_STATE(X)   \
+    ENGINE_START_STATE(X)  \
+    THROTTLES_STATE(X)
+
+QEROLINT_DECLARE_STATE(ENGINES_STATE)
