@@ -14,7 +14,9 @@
 //   int32_t acknowledge(const Point*, uint32_t) { acknowledge_warning(alarms::fuel_level, fuellevel_warn); return 0; }
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
 
 #include "frame/frame_state.h"
@@ -59,6 +61,14 @@ QEROLINT_ALARM_SLOTS(QEROLINT_ALARM_CONSTANT)
 inline constexpr AlarmSlot alarms_in_number_order[] = {QEROLINT_ALARM_SLOTS(QEROLINT_ALARM_ENTRY)};
 #undef QEROLINT_ALARM_ENTRY
 
+constexpr bool alarm_numbers_ascend() {
+    for (std::size_t i = 1; i < std::size(alarms_in_number_order); ++i) {
+        if (alarms_in_number_order[i].number < alarms_in_number_order[i - 1].number) return false;
+    }
+    return true;
+}
+static_assert(alarm_numbers_ascend(), "the master warning takes the slots in this order");
+
 // A quiet slot becomes raised, for the master warning to announce.
 void raise_alarm(const AlarmSlot& alarm);
 
@@ -85,10 +95,14 @@ bool update_warning_light(const AlarmSlot& alarm, uint8_t& light, bool condition
 // The acknowledge click: each given state that is lit (1) becomes
 // acknowledged (2), and the master warning is freed if it announces this
 // alarm. Pass the light state, and test latches where the light has them.
+inline void acknowledge_state(uint8_t& state) {
+    if (state == light_lit) state = light_acknowledged;
+}
+
 template <typename... States>
 void acknowledge_warning(const AlarmSlot& alarm, States&... states) {
     static_assert((std::is_same_v<States, uint8_t> && ...));
-    ((states = states == light_lit ? light_acknowledged : states), ...);
+    (acknowledge_state(states), ...);
     release_announcement(alarm.number);
 }
 
