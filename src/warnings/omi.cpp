@@ -78,21 +78,17 @@ void play_air_conditioning_flow() {
     }
 }
 
-void callback(GaugeDescriptor*, int32_t service, uintptr_t) {
-    switch (service) {
-        case service_update:
-            show_marker_lamps();
-            announce_next_alarm();
-            ring_fire_bell();
-            play_air_conditioning_flow();
-            break;
-        case service_kill: loop_while(snd_sonnerie, false, fire_bell_looping); break;
-        default: break;
-    }
+void update() {
+    show_marker_lamps();
+    announce_next_alarm();
+    ring_fire_bell();
+    play_air_conditioning_flow();
 }
+
+void stop_fire_bell() { loop_while(snd_sonnerie, false, fire_bell_looping); }
 
 }  // namespace
 
-QEROLINT_GAUGE_WITH_STATE(omi, callback, no_mouse_areas)
+QEROLINT_GAUGE_WITH_STATE(omi, (on_update_and_kill<update, stop_fire_bell>), no_mouse_areas)
 
 }  // namespace qerolint

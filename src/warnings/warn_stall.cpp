@@ -37,21 +37,17 @@ bool stall_warning_holds() {
     return stall_aoa_deg > limit_deg;
 }
 
-void callback(GaugeDescriptor*, int32_t service, uintptr_t) {
-    switch (service) {
-        case service_update:
-            refresh_angle_of_attack();
-            stall_warning = stall_warning_holds() ? 1 : 0;
-            loop_while(snd_klaxoncont, stall_warning != 0, klaxon_looping);
-            show(graphics, lamp, stall_warning != 0);
-            break;
-        case service_kill: loop_while(snd_klaxoncont, false, klaxon_looping); break;
-        default: break;
-    }
+void update() {
+    refresh_angle_of_attack();
+    stall_warning = stall_warning_holds() ? 1 : 0;
+    loop_while(snd_klaxoncont, stall_warning != 0, klaxon_looping);
+    show(graphics, lamp, stall_warning != 0);
 }
+
+void stop_klaxon() { loop_while(snd_klaxoncont, false, klaxon_looping); }
 
 }  // namespace
 
-QEROLINT_GAUGE_WITH_STATE(warn_stall, callback, no_mouse_areas)
+QEROLINT_GAUGE_WITH_STATE(warn_stall, (on_update_and_kill<update, stop_klaxon>), no_mouse_areas)
 
 }  // namespace qerolint
