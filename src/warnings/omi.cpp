@@ -43,13 +43,12 @@ void announce_next_alarm() {
     }
 }
 
-// The bell also stops whenever the bus is lost, not only when that drops a
-// ringing alarm: an alarm acknowledged just before the loss would otherwise
-// leave it ringing unpowered.
+// Without the bus a raised fire alarm is dropped. The bell then follows the
+// alarm with or without the bus: an alarm acknowledged just before the bus is
+// lost must not leave it ringing unpowered.
 void ring_fire_bell() {
-    const bool powered = bus_pp11_ess_powered != 0;
-    if (!powered && alarm_eng_fire == alarm_raised) alarm_eng_fire = alarm_quiet;
-    loop_while(snd_sonnerie, powered && alarm_eng_fire == alarm_raised, fire_bell_looping);
+    if (!bus_pp11_ess_powered && alarm_eng_fire == alarm_raised) alarm_eng_fire = alarm_quiet;
+    loop_while(snd_sonnerie, alarm_eng_fire == alarm_raised, fire_bell_looping);
 }
 
 bool bleed_air_flows() {

@@ -32,33 +32,16 @@ struct AlarmSlot {
     uint8_t number;
 };
 
-// Every slot in the order the master warning takes them: by number, the two
-// fuel-temperature slots sharing number 4, left first.
-#define QEROLINT_ALARM_SLOTS(A)                \
-    A(servo, alarm_servo, 2)                   \
-    A(elec, alarm_elec, 3)                     \
-    A(lh_fuel_temp, alarm_lh_fuel_temp, 4)     \
-    A(rh_fuel_temp, alarm_rh_fuel_temp, 4)     \
-    A(lh_oil_press, alarm_lh_oil_press, 5)     \
-    A(rh_oil_press, alarm_rh_oil_press, 6)     \
-    A(fuel_level, alarm_fuel_level, 7)         \
-    A(ice, alarm_ice, 8)                       \
-    A(ap_off, alarm_ap_off, 9)                 \
-    A(hyd_level, alarm_hyd_level, 10)          \
-    A(lh_fuel_press, alarm_lh_fuel_press, 11)  \
-    A(rh_fuel_press, alarm_rh_fuel_press, 12)  \
-    A(cabin_alt, alarm_cabin_alt, 13)          \
-    A(slot14, alarm_slot14, 14)                \
-    A(slot15, alarm_slot15, 15)
-
 namespace alarms {
-#define QEROLINT_ALARM_CONSTANT(name, slot, number) inline constexpr AlarmSlot name{slot, number};
-QEROLINT_ALARM_SLOTS(QEROLINT_ALARM_CONSTANT)
+#define QEROLINT_ALARM_CONSTANT(unused, name, number) inline constexpr AlarmSlot name{alarm_##name, number};
+QEROLINT_ALARM_SLOTS(QEROLINT_ALARM_CONSTANT, QEROLINT_ALARM_CONSTANT, unused)
 #undef QEROLINT_ALARM_CONSTANT
 }  // namespace alarms
 
-#define QEROLINT_ALARM_ENTRY(name, slot, number) alarms::name,
-inline constexpr AlarmSlot alarms_in_number_order[] = {QEROLINT_ALARM_SLOTS(QEROLINT_ALARM_ENTRY)};
+// In the order the master warning takes them.
+#define QEROLINT_ALARM_ENTRY(unused, name, number) alarms::name,
+inline constexpr AlarmSlot alarms_in_number_order[] = {
+    QEROLINT_ALARM_SLOTS(QEROLINT_ALARM_ENTRY, QEROLINT_ALARM_ENTRY, unused)};
 #undef QEROLINT_ALARM_ENTRY
 
 constexpr bool alarm_numbers_ascend() {

@@ -6,24 +6,33 @@
 
 #include "frame/state.h"
 
-// One slot per warning (0 quiet, 1 raised, 2 announced) and the number of the
-// alarm being announced, 0 when none. The autopilot-off slot lives with the
-// panel windows.
-#define ALARM_SLOTS_STATE(X)                \
-    X(uint8_t, alarm_servo, 0)              \
-    X(uint8_t, alarm_elec, 0)               \
-    X(uint8_t, alarm_lh_fuel_temp, 0)       \
-    X(uint8_t, alarm_rh_fuel_temp, 0)       \
-    X(uint8_t, alarm_lh_oil_press, 0)       \
-    X(uint8_t, alarm_rh_oil_press, 0)       \
-    X(uint8_t, alarm_fuel_level, 0)         \
-    X(uint8_t, alarm_ice, 0)                \
-    X(uint8_t, alarm_hyd_level, 0)          \
-    X(uint8_t, alarm_lh_fuel_press, 0)      \
-    X(uint8_t, alarm_rh_fuel_press, 0)      \
-    X(uint8_t, alarm_cabin_alt, 0)          \
-    X(uint8_t, alarm_slot14, 0)             \
-    X(uint8_t, alarm_slot15, 0)             \
+// Every warning's alarm slot (0 quiet, 1 raised, 2 announced) with its alarm
+// number, in the order the master warning takes them: by number, the two
+// fuel-temperature slots sharing 4, left first. Each becomes alarm_<name>;
+// S marks a slot declared here, F one declared by another subsystem.
+#define QEROLINT_ALARM_SLOTS(S, F, X) \
+    S(X, servo, 2)                    \
+    S(X, elec, 3)                     \
+    S(X, lh_fuel_temp, 4)             \
+    S(X, rh_fuel_temp, 4)             \
+    S(X, lh_oil_press, 5)             \
+    S(X, rh_oil_press, 6)             \
+    S(X, fuel_level, 7)               \
+    S(X, ice, 8)                      \
+    F(X, ap_off, 9)                   \
+    S(X, hyd_level, 10)               \
+    S(X, lh_fuel_press, 11)           \
+    S(X, rh_fuel_press, 12)           \
+    S(X, cabin_alt, 13)               \
+    S(X, slot14, 14)                  \
+    S(X, slot15, 15)
+
+#define QEROLINT_ALARM_SLOT_VAR(X, name, number) X(uint8_t, alarm_##name, 0)
+#define QEROLINT_ALARM_SLOT_ELSEWHERE(X, name, number)
+
+// The slots and the number of the alarm being announced, 0 when none.
+#define ALARM_SLOTS_STATE(X)                                                          \
+    QEROLINT_ALARM_SLOTS(QEROLINT_ALARM_SLOT_VAR, QEROLINT_ALARM_SLOT_ELSEWHERE, X)   \
     X(uint8_t, alarm_current_id, 0)
 
 // Air-conditioning flow sounds: the sequence step and the tick at which the
