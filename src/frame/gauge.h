@@ -182,6 +182,13 @@ void on_update(GaugeDescriptor*, int32_t service, uintptr_t) {
     if (service == service_update) Update();
 }
 
+// ...and some also act when the panels close, such as stopping their loops.
+template <void (*Update)(), void (*Kill)()>
+void on_update_and_kill(GaugeDescriptor*, int32_t service, uintptr_t) {
+    if (service == service_update) Update();
+    if (service == service_kill) Kill();
+}
+
 // Each gauge's own forwarding routines: they hand the host this gauge's root.
 template <GaugeDescriptor& Gauge> void forward_query() { host_element_list(host_element_list_query, Gauge); }
 template <GaugeDescriptor& Gauge> void forward_install(uint32_t value) {

@@ -178,7 +178,6 @@
     X(oil_testsw_right) \
     X(tat) \
     X(compass) \
-    X(omi) \
     X(flapsind) \
     X(th_val) \
     X(montre) \
@@ -196,7 +195,6 @@
     X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
-    X(warn_stall) \
     X(warn_servo) \
     X(warn_hydlvl) \
     X(warn_lhoilpress) \

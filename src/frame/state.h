@@ -16,7 +16,7 @@
 
 namespace qerolint {
 
-enum class StateType : uint32_t { u8, i8, u16, i16, u32, i32, f64, sound };
+enum class StateType : uint32_t { u8, i8, u16, i16, u32, i32, f64, sound, f32 };
 
 template <typename T> constexpr StateType state_type_of();
 template <> constexpr StateType state_type_of<uint8_t>() { return StateType::u8; }
@@ -27,6 +27,7 @@ template <> constexpr StateType state_type_of<uint32_t>() { return StateType::u3
 template <> constexpr StateType state_type_of<int32_t>() { return StateType::i32; }
 template <> constexpr StateType state_type_of<double>() { return StateType::f64; }
 template <> constexpr StateType state_type_of<Sound>() { return StateType::sound; }
+template <> constexpr StateType state_type_of<float>() { return StateType::f32; }
 
 // Puts every module variable back to its initial value, element pictures too.
 void restore_initial_state();

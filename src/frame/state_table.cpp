@@ -1,17 +1,23 @@
 // Defines every module-wide variable from its subsystem's list, the name
 // table the tools read, and the restore of initial values.
+#include "air/air_state.h"
 #include "electrical/electrical_state.h"
 #include "engines/engines_state.h"
+#include "frame/frame_state.h"
 #include "frame/gauge_info.h"
 #include "frame/state.h"
 #include "host/tooling.h"
 #include "sound/sound_state.h"
+#include "warnings/warnings_state.h"
 
 // Every subsystem's state list, in table order of the subsystems.
 #define ALL_STATE(X)     \
     SOUND_STATE(X)       \
+    FRAME_STATE(X)       \
     ELECTRICAL_STATE(X)  \
-    ENGINES_STATE(X)
+    ENGINES_STATE(X)     \
+    AIR_STATE(X)         \
+    WARNINGS_STATE(X)
 
 namespace qerolint {
 
@@ -20,6 +26,9 @@ ALL_STATE(QEROLINT_DEFINE_VAR)
 #undef QEROLINT_DEFINE_VAR
 
 namespace {
+
+static_assert(static_cast<uint32_t>(StateType::sound) == qerolint_sound);
+static_assert(static_cast<uint32_t>(StateType::f32) == qerolint_f32);
 
 #define QEROLINT_STATE_ENTRY(type, name, initial) \
     {#name, static_cast<uint32_t>(state_type_of<type>()), static_cast<void*>(&name)},

@@ -19,6 +19,7 @@ enum QerolintStateType : uint32_t {
     qerolint_u8, qerolint_i8, qerolint_u16, qerolint_i16,
     qerolint_u32, qerolint_i32, qerolint_f64,
     qerolint_sound,   // a sound handle: reads as 1 when loaded, 0 when null
+    qerolint_f32,
 };
 
 struct QerolintStateEntry {

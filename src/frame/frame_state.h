@@ -1,0 +1,17 @@
+// Panel windows, start-up sequence and panel lighting: module-wide state, as
+// X(type, name, initial).
+#pragma once
+
+#include <cstdint>
+
+#include "frame/state.h"
+
+// Panel windows. Only the autopilot-off alarm slot is declared so far; the
+// panel-window gauges bring the rest.
+#define PANEL_WINDOWS_STATE(X)              \
+    X(uint8_t, alarm_ap_off, 0)
+
+#define FRAME_STATE(X)          \
+    PANEL_WINDOWS_STATE(X)
+
+QEROLINT_DECLARE_STATE(FRAME_STATE)
