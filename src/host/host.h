@@ -237,6 +237,8 @@ struct Linkage {
 static_assert(sizeof(MouseArea) == 44);
 static_assert(sizeof(TokenVar) == 32);
 static_assert(sizeof(ElementHeader) == 32);
+static_assert(sizeof(ImportTable) == 16);
+static_assert(offsetof(Linkage, gauges) == 24);
 #endif
 
 }  // namespace qerolint

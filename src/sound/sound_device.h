@@ -8,6 +8,7 @@
 // throughout; no function here is called with a null device or buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sound/sound.h"
@@ -21,6 +22,8 @@ struct SoundDevice;
 // reporting: the flags DirectSound is asked for.
 inline constexpr uint32_t sound_buffer_flags = 0x000100E2;
 inline constexpr uint32_t sound_play_looping = 1;   // play flags
+// Buffers a device holds at once: the 23 cockpit sounds and room to spare.
+inline constexpr std::size_t sound_buffer_slots = 32;
 
 // The default output device, cooperative level normal on the active window.
 SoundDevice* sound_device_open();

@@ -26,7 +26,7 @@ struct SoundBuffer {
 
 namespace {
 
-constexpr size_t slot_count = 32;
+constexpr size_t slot_count = sound_buffer_slots;
 constexpr size_t arena_bytes = size_t{8} << 20;   // the 23 cockpit sounds take under 1 MiB
 constexpr size_t event_capacity = 16384;
 
