@@ -1,0 +1,32 @@
+// Tells a run as a story: each command as written, then what the aircraft
+// answered (elements shown or hidden, variables changed, sounds, key events,
+// windows, named variables written).
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "host/runner.h"
+
+namespace qerolint::bench {
+
+class Narrator : public Observer {
+public:
+    explicit Narrator(std::ostream& out) : out_(out) {}
+    void before(const Command& command, Host& host) override;
+    void after(const Command& command, Host& host) override;
+
+private:
+    struct Snapshot {
+        std::vector<double> variables;          // state table order
+        std::vector<std::vector<bool>> hidden;  // per gauge, per element
+        std::vector<bool> playing;              // per sound buffer slot
+    };
+    static Snapshot take(const Host& host);
+    void tell_changes(const Host& host, const Snapshot& now, bool after_step);
+
+    std::ostream& out_;
+    Snapshot before_;
+};
+
+}  // namespace qerolint::bench
