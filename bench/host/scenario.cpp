@@ -312,6 +312,7 @@ Command parse_command(const std::vector<Word>& line_words) {
     } else if (verb == "var") {
         command.kind = CommandKind::var;
         command.name = words.bare("a module variable name");
+        if (command.name == "=") fail("missing a module variable name before '='");
         command.value = parse_assignment(words);
     } else if (verb == "frame") {
         command.kind = CommandKind::frame;
