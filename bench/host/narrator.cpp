@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace qerolint::bench {
@@ -37,6 +39,7 @@ Narrator::Snapshot Narrator::take(const Host& host) {
     const QerolintSoundBuffer* buffers = nullptr;
     const std::size_t count = sound_buffer_count(host, &buffers);
     for (std::size_t i = 0; i < count; ++i) snapshot.playing.push_back(buffers[i].name != nullptr && buffers[i].playing);
+    for (const std::string& name : host.named_variables()) snapshot.named[name] = host.named(name);
     return snapshot;
 }
 
@@ -58,6 +61,7 @@ void Narrator::before(const Command& command, Host& host) {
     }
     out_ << "  > " << command.source << "\n";
     before_ = take(host);
+    frame_before_ = host.frame_number();
 }
 
 void Narrator::after(const Command& command, Host& host) {
@@ -71,26 +75,49 @@ void Narrator::after(const Command& command, Host& host) {
         if (!host.sound_available()) out_ << " (the module has no stand-in sound device)";
         out_ << "\n";
     }
-    tell_changes(host, take(host), command.kind != CommandKind::var);
+    if (host.frame_number() != frame_before_) {
+        char time[32];
+        std::snprintf(time, sizeof time, "%.2f", host.simulation_time());
+        out_ << indent << (frame_before_ + 1 == host.frame_number() ? "frame " : "frames ")
+             << (frame_before_ + 1 == host.frame_number() ? "" : std::to_string(frame_before_ + 1) + " to ")
+             << host.frame_number() << ", simulated time " << time << " s\n";
+    }
+    std::ostringstream changes;
+    tell_changes(changes, host, take(host), command.kind != CommandKind::var);
+    out_ << (changes.str().empty() ? std::string(indent) + "no change\n" : changes.str());
 }
 
-void Narrator::tell_changes(const Host& host, const Snapshot& now, bool after_step) {
+void Narrator::tell_changes(std::ostream& out, const Host& host, const Snapshot& now, bool after_step) const {
     static const StepLog no_step;
     const StepLog& log = after_step ? host.log() : no_step;
     const Module& module = host.module();
-    {
-        for (const KeyEvent& key : log.keys)
-            out_ << indent << "key " << format_hex(key.event) << " " << static_cast<int32_t>(key.param) << "\n";
-        for (const WindowChange& change : log.windows)
-            out_ << indent << "window " << change.window << (change.open ? " opened" : " closed") << "\n";
-        for (const SoundCall& call : log.sounds) {
-            if (call.op == qerolint_sound_play)
-                out_ << indent << "sound " << call.sound << (call.argument ? " started looping" : " played") << "\n";
-            else if (call.op == qerolint_sound_stop)
-                out_ << indent << "sound " << call.sound << " stopped\n";
-        }
-        for (const NamedWrite& write : log.named_writes)
-            out_ << indent << "named \"" << write.name << "\" = " << format_number(write.value) << "\n";
+    // Calls repeated every frame are told once, with their count.
+    std::vector<std::pair<std::string, int>> calls;
+    auto tell = [&](std::string text) {
+        const auto found = std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.first == text; });
+        if (found != calls.end()) ++found->second;
+        else calls.emplace_back(std::move(text), 1);
+    };
+    for (const KeyEvent& key : log.keys)
+        tell("key " + format_hex(key.event) + " " + std::to_string(static_cast<int32_t>(key.param)));
+    for (const WindowChange& change : log.windows)
+        tell("window " + std::to_string(change.window) + (change.open ? " opened" : " closed"));
+    for (const SoundCall& call : log.sounds) {
+        if (call.op == qerolint_sound_play) tell("sound " + call.sound + (call.argument ? " started looping" : " played"));
+        else if (call.op == qerolint_sound_stop) tell("sound " + call.sound + " stopped");
+    }
+    for (const auto& [text, count] : calls)
+        out << indent << text << (count > 1 ? " (" + std::to_string(count) + " times)" : "") << "\n";
+    std::vector<std::string> named_written;
+    for (const NamedWrite& write : log.named_writes)
+        if (std::find(named_written.begin(), named_written.end(), write.name) == named_written.end())
+            named_written.push_back(write.name);
+    for (const std::string& name : named_written) {
+        const auto found = before_.named.find(name);
+        const double was = found == before_.named.end() ? 0.0 : found->second;
+        if (!same(was, host.named(name)))
+            out << indent << "named \"" << name << "\" " << format_number(was) << " -> " << format_number(host.named(name))
+                << "\n";
     }
     // One-shot sounds that ran out by themselves.
     const QerolintSoundBuffer* buffers = nullptr;
@@ -100,12 +127,12 @@ void Narrator::tell_changes(const Host& host, const Snapshot& now, bool after_st
             return call.op == qerolint_sound_stop && buffers[i].name != nullptr && call.sound == buffers[i].name;
         });
         if (before_.playing[i] && !now.playing[i] && !stopped_here)
-            out_ << indent << "sound " << buffers[i].name << " ended\n";
+            out << indent << "sound " << buffers[i].name << " ended\n";
     }
     std::size_t v = 0;
     for (const QerolintStateEntry* entry = module.state_begin(); entry != module.state_end(); ++entry, ++v) {
         if (v >= before_.variables.size() || same(before_.variables[v], now.variables[v])) continue;
-        out_ << indent << entry->name << " " << format_number(before_.variables[v]) << " -> "
+        out << indent << entry->name << " " << format_number(before_.variables[v]) << " -> "
              << format_number(now.variables[v]) << "\n";
     }
     for (std::size_t g = 0; g < now.hidden.size() && g < before_.hidden.size(); ++g) {
@@ -115,11 +142,11 @@ void Narrator::tell_changes(const Host& host, const Snapshot& now, bool after_st
             (now.hidden[g][e] ? hidden : shown).push_back(e);
         }
         if (shown.empty() && hidden.empty()) continue;
-        out_ << indent << module.gauges()[g].short_name << ":";
-        if (!shown.empty()) out_ << " shown " << element_list(shown);
-        if (!shown.empty() && !hidden.empty()) out_ << ";";
-        if (!hidden.empty()) out_ << " hidden " << element_list(hidden);
-        out_ << "\n";
+        out << indent << module.gauges()[g].short_name << ":";
+        if (!shown.empty()) out << " shown " << element_list(shown);
+        if (!shown.empty() && !hidden.empty()) out << ";";
+        if (!hidden.empty()) out << " hidden " << element_list(hidden);
+        out << "\n";
     }
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/runner.h"
@@ -21,12 +23,14 @@ private:
         std::vector<double> variables;          // state table order
         std::vector<std::vector<bool>> hidden;  // per gauge, per element
         std::vector<bool> playing;              // per sound buffer slot
+        std::unordered_map<std::string, double> named;
     };
     static Snapshot take(const Host& host);
-    void tell_changes(const Host& host, const Snapshot& now, bool after_step);
+    void tell_changes(std::ostream& out, const Host& host, const Snapshot& now, bool after_step) const;
 
     std::ostream& out_;
     Snapshot before_;
+    uint32_t frame_before_ = 0;
 };
 
 }  // namespace qerolint::bench

@@ -86,6 +86,8 @@ public:
     void set_calculator(const std::string& expression, double value) { calculator_[expression] = value; }
     void set_named(const std::string& name, double value);
     double named(const std::string& name) const;
+    // Every name looked up or set so far.
+    const std::vector<std::string>& named_variables() const { return named_names_; }
     bool window_open(uint32_t window) const;
 
     // Steps: begin_step clears the log, end_step collects the sound calls.

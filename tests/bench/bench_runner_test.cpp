@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/narrator.h"
 #include "host/runner.h"
 
 namespace qerolint::bench {
@@ -17,9 +18,10 @@ struct Outcome {
     FileResult result;
 };
 
-Outcome run(const std::string& text, const std::string& module = FIXTURE_MODULE_PATH) {
+Outcome run(const std::string& text, const std::string& module = FIXTURE_MODULE_PATH, bool narrate = false) {
     std::ostringstream out;
-    ScenarioRun scenario("t.scn", {module, nullptr}, out);
+    Narrator narrator(out);
+    ScenarioRun scenario("t.scn", {module, narrate ? &narrator : nullptr}, out);
     const FileResult result = scenario.run(text);
     return {out.str(), result};
 }
@@ -251,6 +253,118 @@ TEST(BenchRunner, FailuresReportTheirLineAndGoOn) {
     EXPECT_TRUE(o.result.runnable);
     EXPECT_EQ(o.result.passed, 5);
     EXPECT_EQ(o.result.failed, 17);
+}
+
+TEST(BenchRunner, SoundsFromTheStandInDevice) {
+    const Outcome o = run(
+        "expect sound CLICK silent\n"         // loaded at install, not playing
+        "expect var snd_click == 1\n"
+        "var sound_request = 1\n"
+        "frame\n"
+        "expect sound CLICK played\n"
+        "expect sound ELECMID not played\n"
+        "expect sound CLICK looping\n"        // fails: it plays once
+        "frame 2\n"                           // it ran out in the second frame's mix
+        "expect sound CLICK silent\n"
+        "expect no sound\n"
+        "expect sound CLICK played\n"         // fails: not during this step
+        "var sound_request = 2\n"
+        "frame\n"
+        "expect sound ELECMID played\n"
+        "expect sound CLICK not played\n"
+        "expect no sound\n"                   // fails
+        "frame 30\n"
+        "expect sound ELECMID looping\n"
+        "expect sound ELECMID not played\n"
+        "var sound_request = 3\n"
+        "frame\n"
+        "expect sound ELECMID silent\n"
+        "expect sound ELECMID looping\n"      // fails
+        "var sound_request = 4\n"
+        "frame\n"
+        "expect sound CLICK volume -1500\n"
+        "expect sound ELECMID volume -1500\n" // fails
+        "expect var mixed_samples == 87230\n", // 36 frames of 44100 / 18.2 samples
+        FIXTURE_SOUND_MODULE_PATH);
+    EXPECT_EQ(o.output,
+              "t.scn:7: expected sound CLICK looping, got playing once\n"
+              "t.scn:11: expected sound CLICK played, got no sound played\n"
+              "t.scn:16: expected no sound, got ELECMID played\n"
+              "t.scn:23: expected sound ELECMID looping, got silent\n"
+              "t.scn:27: expected sound ELECMID volume -1500, got volume 0\n");
+    EXPECT_EQ(o.result.passed, 13);
+    EXPECT_EQ(o.result.failed, 5);
+}
+
+TEST(BenchRunner, SoundCallsCarryTheFrameTheyWereMadeIn) {
+    std::ostringstream out;
+    ScenarioRun scenario("t.scn", {FIXTURE_SOUND_MODULE_PATH, nullptr}, out);
+    ASSERT_EQ(scenario.run("frame 4\nvar sound_request = 1\nframe 3\n").failed, 0);
+    ASSERT_EQ(scenario.host()->log().sounds.size(), 1u);
+    const SoundCall& call = scenario.host()->log().sounds[0];
+    EXPECT_EQ(call.sound, "CLICK");
+    EXPECT_EQ(call.op, qerolint_sound_play);
+    EXPECT_EQ(call.frame, 5u);
+}
+
+TEST(BenchRunner, NarrationTellsEachStepAndWhatChanged) {
+    const Outcome o = run(
+        "say \"Lamp on, then a click\"\n"
+        "var lamp = 1\n"
+        "var key_param = 10090\n"
+        "var key_to_send = 0x103CB\n"
+        "var sound_request = 2\n"
+        "frame\n"
+        "expect var updates == 1\n"
+        "click probe 1 1\n"
+        "click probe 50 50\n"
+        "advance 0.2\n",
+        FIXTURE_SOUND_MODULE_PATH, true);
+    EXPECT_EQ(o.output,
+              "\n"
+              "Lamp on, then a click\n"
+              "  > start\n"
+              "      4 gauges placed and installed, 2 sounds loaded\n"
+              "      installs 0 -> 1\n"
+              "      snd_click 0 -> 1\n"
+              "      snd_elecmid 0 -> 1\n"
+              "  > var lamp = 1\n"
+              "      lamp 0 -> 1\n"
+              "  > var key_param = 10090\n"
+              "      key_param 0 -> 10090\n"
+              "  > var key_to_send = 0x103CB\n"
+              "      key_to_send 0 -> 66507\n"
+              "  > var sound_request = 2\n"
+              "      sound_request 0 -> 2\n"
+              "  > frame\n"
+              "      frame 1, simulated time 0.05 s\n"
+              "      key 0x103CB 10090\n"
+              "      window 10090 opened\n"
+              "      sound ELECMID started looping\n"
+              "      named \"fixture_out\" 0 -> 1\n"
+              "      updates 0 -> 1\n"
+              "      twin_updates 0 -> 1\n"
+              "      tick_seen 0 -> 1\n"
+              "      time_seen 0 -> 0.054945054945054944\n"
+              "      key_to_send 66507 -> 0\n"
+              "      value_calls 0 -> 7\n"
+              "      sound_request 2 -> 0\n"
+              "      mixed_samples 0 -> 2423\n"
+              "      probe: shown 1\n"
+              "  > click probe 1 1\n"
+              "      key 0x10001 1\n"
+              "      clicks_a 0 -> 1\n"
+              "  > click probe 50 50\n"
+              "      no change\n"
+              "  > advance 0.2\n"
+              "      frames 2 to 5, simulated time 0.27 s\n"
+              "      named \"fixture_out\" 1 -> 5\n"
+              "      updates 1 -> 5\n"
+              "      twin_updates 1 -> 5\n"
+              "      tick_seen 1 -> 5\n"
+              "      time_seen 0.054945054945054944 -> 0.27472527472527475\n"
+              "      value_calls 7 -> 35\n"
+              "      mixed_samples 2423 -> 12115\n");
 }
 
 TEST(BenchRunner, AnUnexpectedHostCallFailsAndStopsTheScenario) {

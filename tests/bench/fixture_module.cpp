@@ -38,7 +38,11 @@ uint32_t kills = 0;
 uint32_t value_calls = 0;
 int8_t small = 0;
 uint16_t medium = 0;
-void* snd_click = nullptr;   // never loaded: the fixture has no sound device
+// Sound handles: loaded at install when the fixture carries its sound device.
+void* snd_click = nullptr;
+void* snd_elecmid = nullptr;
+uint32_t sound_request = 0;
+uint32_t mixed_samples = 0;
 char counter_text[16] = "";
 
 template <typename Operation>
@@ -111,11 +115,23 @@ MouseArea probe_areas[] = {
     {area_list_close, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr},
 };
 
+void sound_install();
+void sound_kill();
+void sound_act(uint32_t request);
+
 void probe_callback(GaugeDescriptor*, int32_t service, uintptr_t) {
-    if (service == service_install) ++installs;
-    if (service == service_kill) ++kills;
+    if (service == service_install) {
+        ++installs;
+        sound_install();
+    }
+    if (service == service_kill) {
+        ++kills;
+        sound_kill();
+    }
     if (service != service_update) return;
     ++updates;
+    sound_act(sound_request);
+    sound_request = 0;
     TokenVar integer_var{0x2E, nullptr, 0, {0.0}, {0.0}};
     TokenVar double_var{0x3C, nullptr, 0, {0.0}, {0.0}};
     TokenVar tick_var{0x1, nullptr, 0, {0.0}, {0.0}};
@@ -230,10 +246,106 @@ const QerolintStateEntry state_entries[] = {
     ENTRY(qerolint_u32, key_to_send), ENTRY(qerolint_u32, key_param),     ENTRY(qerolint_u8, toggle_window),  ENTRY(qerolint_i32, toggle_result),
     ENTRY(qerolint_u32, installs),     ENTRY(qerolint_u32, kills),         ENTRY(qerolint_u32, value_calls),
     ENTRY(qerolint_i8, small),         ENTRY(qerolint_u16, medium),        ENTRY(qerolint_sound, snd_click),
+    ENTRY(qerolint_sound, snd_elecmid), ENTRY(qerolint_u32, sound_request),
+    ENTRY(qerolint_u32, mixed_samples),
 };
 #undef ENTRY
 
 }  // namespace
+
+// ---------------------------------------------------------------- a stand-in sound device, optional
+#if defined(FIXTURE_SOUND_DEVICE)
+namespace {
+
+QerolintSoundBuffer buffers[2] = {
+    {nullptr, 0, 0, 0, 0, 4410, 44100, 1, 16},      // CLICK: a tenth of a second
+    {nullptr, 0, 0, 0, 0, 44100, 44100, 1, 16},     // ELECMID
+};
+QerolintSoundEvent events[64];
+size_t event_count = 0;
+uint32_t current_frame = 0;
+
+void record(uint32_t op, int32_t buffer, int32_t argument) {
+    if (event_count < 64) events[event_count++] = {op, buffer, argument, current_frame};
+}
+
+void play(int32_t buffer, int32_t loop) {
+    record(qerolint_sound_play, buffer, loop);
+    buffers[buffer].playing = 1;
+    buffers[buffer].looping = loop;
+}
+
+void sound_install() {
+    record(qerolint_sound_open, -1, 0);
+    buffers[0].name = "CLICK";
+    buffers[1].name = "ELECMID";
+    snd_click = &buffers[0];
+    snd_elecmid = &buffers[1];
+}
+
+void sound_kill() {
+    snd_click = snd_elecmid = nullptr;
+    record(qerolint_sound_close, -1, 0);
+}
+
+void sound_act(uint32_t request) {
+    switch (request) {
+        case 1: play(0, 0); break;
+        case 2: play(1, 1); break;
+        case 3:
+            record(qerolint_sound_stop, 1, 0);
+            buffers[1].playing = 0;
+            break;
+        case 4:
+            record(qerolint_sound_volume, 0, -1500);
+            buffers[0].attenuation = -1500;
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+QEROLINT_EXPORT void qerolint_sound_set_frame(uint32_t frame) { current_frame = frame; }
+
+QEROLINT_EXPORT size_t qerolint_sound_events(const QerolintSoundEvent** list) {
+    *list = events;
+    return event_count;
+}
+
+QEROLINT_EXPORT void qerolint_sound_clear_events() { event_count = 0; }
+
+QEROLINT_EXPORT size_t qerolint_sound_buffers(const QerolintSoundBuffer** list) {
+    *list = buffers;
+    return 2;
+}
+
+// Counts what the bench mixes, and ends one-shot sounds at their length.
+QEROLINT_EXPORT void qerolint_sound_mix(float*, size_t frames, uint32_t) {
+    mixed_samples += static_cast<uint32_t>(frames);
+    for (QerolintSoundBuffer& buffer : buffers) {
+        if (!buffer.playing) continue;
+        buffer.position += static_cast<uint32_t>(frames);
+        if (buffer.position < buffer.length) continue;
+        if (buffer.looping) {
+            buffer.position %= buffer.length;
+        } else {
+            buffer.playing = 0;
+            buffer.position = 0;
+        }
+    }
+}
+
+}  // extern "C"
+#else
+namespace {
+void sound_install() {}
+void sound_kill() {}
+void sound_act(uint32_t) {}
+}  // namespace
+#endif
 
 extern "C" {
 
