@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -133,10 +134,7 @@ int run_demo(const std::string& module_path) {
     return result.failed > 0 ? exit_failed : exit_passed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int run_command(const std::vector<std::string>& args) {
     std::string module_path = QEROLINT_DEFAULT_MODULE;
     std::string command;
     std::vector<std::string> operands;
@@ -193,4 +191,15 @@ int main(int argc, char** argv) {
         return list_variables(module_path, operands.empty() ? "" : operands[0], frames);
     }
     return usage_error("unknown command '" + command + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run_command(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << "qerolint-bench: " << error.what() << "\n";
+        return exit_not_run;
+    }
 }

@@ -22,9 +22,11 @@ struct LineError {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// Splits a line into words and quoted strings, dropping the comment.
-std::vector<Word> split_words(std::string_view line) {
+// Splits a line into words and quoted strings, dropping the comment;
+// `code_end` is where the last word ends.
+std::vector<Word> split_words(std::string_view line, std::size_t& code_end) {
     std::vector<Word> words;
+    code_end = 0;
     std::size_t i = 0;
     while (i < line.size()) {
         const char c = line[i];
@@ -63,6 +65,7 @@ std::vector<Word> split_words(std::string_view line) {
             }
         }
         words.push_back(std::move(word));
+        code_end = i;
     }
     return words;
 }
@@ -301,13 +304,10 @@ Command parse_command(const std::vector<Word>& line_words) {
         command.kind = CommandKind::token;
         command.code = words.code("the token number");
         command.value = parse_assignment(words);
-    } else if (verb == "calc") {
-        command.kind = CommandKind::calc;
-        command.name = words.string("the expression");
-        command.value = parse_assignment(words);
-    } else if (verb == "named") {
-        command.kind = CommandKind::named;
-        command.name = words.string("the named variable");
+    } else if (verb == "calc" || verb == "named") {
+        const bool calc = verb == "calc";
+        command.kind = calc ? CommandKind::calc : CommandKind::named;
+        command.name = words.string(calc ? "the expression" : "the named variable");
         command.value = parse_assignment(words);
     } else if (verb == "var") {
         command.kind = CommandKind::var;
@@ -438,11 +438,13 @@ Scenario parse_scenario(std::string_view text) {
         text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         try {
-            const std::vector<Word> words = split_words(line);
+            std::size_t code_end = 0;
+            const std::vector<Word> words = split_words(line, code_end);
             if (words.empty()) continue;
             Command command = parse_command(words);
             command.line = line_number;
-            command.source = std::string(line.substr(0, line.find_last_not_of(" \t") + 1));
+            const std::size_t code_begin = line.find_first_not_of(" \t");
+            command.source = std::string(line.substr(code_begin, code_end - code_begin));
             const bool setup = command.kind == CommandKind::place || command.kind == CommandKind::place_all ||
                                command.kind == CommandKind::rate || command.kind == CommandKind::start;
             if (setup && started_on != 0)

@@ -54,7 +54,7 @@ TEST(ScenarioText, StringsEscapesCommentsAndBlankLines) {
         "   \t  \n"
         "say \"a \\\"quoted\\\" word and a \\\\ backslash\"\n"
         "say \"# not a comment\"   # but this is\n"
-        "frame# a comment right after a word\r\n"
+        "  frame# a comment right after a word\r\n"
         "calc \"(A:Light cabin,bool)\" = 1\n"
         "say \"\"\n"
         "frame 3");   // no newline at the end
@@ -66,6 +66,8 @@ TEST(ScenarioText, StringsEscapesCommentsAndBlankLines) {
     EXPECT_EQ(s.commands[2].kind, CommandKind::frame);
     EXPECT_EQ(s.commands[2].line, 6);
     EXPECT_EQ(s.commands[2].count, 1);
+    EXPECT_EQ(s.commands[1].source, "say \"# not a comment\"");
+    EXPECT_EQ(s.commands[2].source, "frame");
     EXPECT_EQ(s.commands[3].name, "(A:Light cabin,bool)");
     EXPECT_EQ(s.commands[4].name, "");
     EXPECT_EQ(s.commands[5].count, 3);
