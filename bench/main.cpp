@@ -119,7 +119,7 @@ int list_variables(const std::string& module_path, const std::string& pattern, l
         ++shown;
     }
     if (shown == 0) std::cerr << "qerolint-bench: no module variable matches '" << pattern << "'\n";
-    return host.log().faults.empty() ? exit_passed : exit_failed;
+    return shown > 0 && host.log().faults.empty() ? exit_passed : exit_failed;
 }
 
 int run_demo(const std::string& module_path) {
