@@ -1,21 +1,10 @@
 // The sound device on DirectSound 8. The module allocates nothing itself:
-// the device and its buffers sit in static slots that hold DirectSound's
-// interfaces.
-#include <windows.h>
-#include <dsound.h>
+// the device and its buffers sit in static slots.
+#include "sound/sound_device_win32.h"
 
 #include "sound/sound_device.h"
 
 namespace qerolint {
-
-struct SoundDevice {
-    IDirectSound8* direct_sound;
-};
-
-struct SoundBuffer {
-    IDirectSoundBuffer* direct_sound_buffer;   // null while the slot is free
-};
-
 namespace {
 
 #if !defined(_WIN64)
