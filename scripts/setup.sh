@@ -1,22 +1,36 @@
 #!/bin/sh
 # Installs what the build and the tests need, on a fresh Debian machine.
 # Packages already there are not asked for again.
+#
+#   setup.sh             the Linux build and its tests
+#   setup.sh --windows   also the mingw-w64 cross compilers for the DLL, and
+#                        Wine's 64-bit loader to run it (optional: when Wine
+#                        cannot be installed, its tests are skipped)
 set -eu
 
-packages="cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev"
-if [ "${1:-}" = "--windows" ]; then
-    packages="$packages g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 wine64"
-fi
-
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-[ -z "$missing" ] && exit 0
-
-echo "Installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-# shellcheck disable=SC2086
-$sudo apt-get install -y -qq --no-install-recommends $missing
+updated=""
+
+# Installs the packages not yet installed; fails when apt-get does.
+install() {
+    missing=""
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    if [ -z "$updated" ]; then
+        $sudo apt-get update -qq || return 1
+        updated=yes
+    fi
+    # shellcheck disable=SC2086
+    $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+install cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+
+if [ "${1:-}" = "--windows" ]; then
+    install g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
+    install wine64 || echo "setup: wine64 could not be installed; the tests under Wine will be skipped"
+fi
