@@ -16,7 +16,7 @@ for preset in linux linux-asan windows-i686 windows-x86_64; do
 done
 
 echo "== built build/windows-i686/qerolint.gau, the module to install in the simulator"
-wine64=/usr/lib/wine/wine64
+wine64=${QEROLINT_WINE64:-/usr/lib/wine/wine64}
 unusable=build/windows-x86_64/tests/windows/wine/unusable
 if [ ! -x "$wine64" ]; then
     echo "== Wine tests skipped: $wine64 is not installed and could not be installed"

@@ -42,8 +42,15 @@ case "$mode" in
     prepare)
         rm -f "$state/unusable"
         export WINEDLLOVERRIDES="$no_installers"
-        if ! "$wine64" wineboot --init > "$state/prepare.log" 2>&1; then
-            tail -n 5 "$state/prepare.log" | tr '\n' ' ' > "$state/unusable"
+        timeout 240 "$wine64" wineboot --init > "$state/prepare.log" 2>&1
+        status=$?
+        if [ $status -ne 0 ]; then
+            if [ $status -eq 124 ]; then
+                echo "wineboot did not finish within 240 s" > "$state/unusable"
+            else
+                echo "wineboot failed with exit status $status: $(tail -n 5 "$state/prepare.log" | tr '\n' ' ')" \
+                    > "$state/unusable"
+            fi
             skip "Wine cannot run here: $(cat "$state/unusable")"
         fi
         "$wine64" wineboot --shutdown > /dev/null 2>&1
