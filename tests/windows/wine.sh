@@ -33,7 +33,8 @@ fi
 
 mkdir -p "$state"
 export WINEPREFIX="$state/prefix"
-export WINEDEBUG=-all
+# Wine's own messages off; QEROLINT_WINE_TRACE=CHANNEL turns that channel's trace on.
+export WINEDEBUG="-all${QEROLINT_WINE_TRACE:+,trace+$QEROLINT_WINE_TRACE}"
 unset DISPLAY WAYLAND_DISPLAY
 # No Mono or Gecko installers when the prefix is made.
 no_installers="mscoree,mshtml="
