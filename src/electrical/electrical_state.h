@@ -55,8 +55,8 @@
     X(uint8_t, elec_hum_state, 0)              \
     X(int32_t, elec_hum_due_tick, 0)
 
-// AC network and transformer-rectifiers. Only what the DC network reads is
-// declared so far; the AC gauges bring the rest.
+// AC network and transformer-rectifiers. Only what the DC network and the
+// meters read is declared so far; the AC gauges bring the rest.
 #define AC_NETWORK_STATE(X)                    \
     X(uint8_t, alt_lh_online, 0)               \
     X(uint8_t, alt_rh_online, 0)               \
@@ -65,16 +65,34 @@
     X(uint8_t, tr_rh_on, 0)                    \
     X(uint8_t, ac115_bus_powered, 0)           \
     X(uint16_t, tr_line1_current_a, 0)         \
-    X(uint16_t, tr_line2_current_a, 0)
+    X(uint16_t, tr_line2_current_a, 0)         \
+    /* read by the meters */                   \
+    X(uint8_t, volt_ac_v, 0)                   \
+    X(uint8_t, tr_line1_volt_v, 0)             \
+    X(uint8_t, tr_line2_volt_v, 0)
 
-// Generator switches, breakers and meters. Only what the DC network reads is
-// declared so far; their gauges bring the rest.
+// Generator switches with their guards and trip states, the MAIN CIRCUIT
+// BREAKER panel, the DC voltmeter selector and the electrical fault flag.
 #define ELECTRICAL_PROTECTION_STATE(X)         \
+    /* DC generator switches and guards */     \
     X(uint8_t, dcgen_lh_sw, 1)                 \
     X(uint8_t, dcgen_rh_sw, 1)                 \
+    X(uint8_t, dcgen_lh_guard_open, 0)         \
+    X(uint8_t, dcgen_rh_guard_open, 0)         \
+    /* 0 normal, 1 tripped, 2 acknowledged */  \
     X(uint8_t, dcgen_lh_tripped, 0)            \
     X(uint8_t, dcgen_rh_tripped, 0)            \
-    X(uint8_t, dc_volt_sel, 0)
+    /* lamp-test latches */                    \
+    X(uint8_t, dcgen_lh_test_overheat, 0)      \
+    X(uint8_t, dcgen_rh_test_overheat, 0)      \
+    X(uint8_t, brk_lh_tripped_test, 0)         \
+    X(uint8_t, brk_rh_tripped_test, 0)         \
+    /* TRIPPED lights held after a trip */     \
+    X(uint8_t, brk_lh_tripped_mem, 0)          \
+    X(uint8_t, brk_rh_tripped_mem, 0)          \
+    X(int8_t, brk_reset_lever, 0)              \
+    X(uint8_t, dc_volt_sel, 0)                 \
+    X(uint8_t, elec_fault, 0)
 
 #define ELECTRICAL_STATE(X)      \
     DC_NETWORK_STATE(X)          \
@@ -98,5 +116,10 @@ enum : uint8_t {
     dc_volts_stby_batt2 = 4,
     dc_volts_norm_batt = 5,
 };
+enum : uint8_t { dcgen_switch_off = 0, dcgen_switch_on = 1 };
+// A generator's trip state; any but normal keeps it off line.
+enum : uint8_t { dcgen_trip_normal = 0, dcgen_trip_tripped = 1, dcgen_trip_acknowledged = 2 };
+// A TRIPPED light held on after a trip.
+enum : uint8_t { brk_tripped_held = 2 };
 
 }  // namespace qerolint
