@@ -116,6 +116,27 @@ inline void show_position(GaugeGraphics<N>& graphics, std::size_t position, cons
     for (std::size_t p = 0; p < P; ++p) show(graphics, pictures[p], p == position);
 }
 
+// The pictures of a guarded switch: the closed guard alone while it covers
+// the switch in its guarded position; otherwise the open guard with the switch
+// up (guarded position) or down. Away from the guarded position the guard is
+// drawn open whatever its variable says.
+struct GuardedSwitchPictures {
+    std::size_t closed_guard;
+    std::size_t open_guard;
+    std::size_t switch_up;
+    std::size_t switch_down;
+};
+
+template <std::size_t N>
+inline void show_guarded_switch(GaugeGraphics<N>& graphics, const GuardedSwitchPictures& pictures, bool guard_is_open,
+                                bool at_guarded_position) {
+    const bool covered = at_guarded_position && !guard_is_open;
+    show(graphics, pictures.closed_guard, covered);
+    show(graphics, pictures.open_guard, !covered);
+    show(graphics, pictures.switch_up, !covered && at_guarded_position);
+    show(graphics, pictures.switch_down, !at_guarded_position);
+}
+
 template <std::size_t N>
 inline void restore_elements(GaugeGraphics<N>& graphics) {
     for (std::size_t i = 0; i < N; ++i) graphics.element[i].header.image_flags = graphics.initial_flags[i];
@@ -163,6 +184,64 @@ int32_t switch_click(const Point*, uint32_t) {
     using P = std::remove_reference_t<decltype(Position)>;
     select_position(Position, static_cast<P>(Value));
     return 0;
+}
+
+// An increment or decrement area: one step, held at the end stop, silent.
+template <auto& Position, auto Low>
+int32_t step_down(const Point*, uint32_t) {
+    if (Position > Low) --Position;
+    return 0;
+}
+
+template <auto& Position, auto High>
+int32_t step_up(const Point*, uint32_t) {
+    if (Position < High) ++Position;
+    return 0;
+}
+
+// A lamp TEST button: latches its lamp, silently, until its panel resets it.
+template <auto& Latch>
+int32_t lamp_test(const Point*, uint32_t) {
+    Latch = 1;
+    return 0;
+}
+
+// A switch under a guard that covers it in its Guarded position. A click on
+// either area first lifts a closed guard, silently. Then the upper area brings
+// the switch back to Guarded and, once it is there, closes the guard over it
+// with the metal catch; the lower area moves it to Away. The guard never
+// closes over a switch away from Guarded.
+enum : uint8_t { guard_closed = 0, guard_open = 1 };
+
+template <auto& Guard, auto& Position, auto Guarded>
+int32_t guarded_switch_upper(const Point*, uint32_t) {
+    using P = std::remove_reference_t<decltype(Position)>;
+    if (Guard == guard_closed) {
+        Guard = guard_open;
+    } else if (Position != static_cast<P>(Guarded)) {
+        select_position(Position, static_cast<P>(Guarded));
+    } else {
+        Guard = guard_closed;
+        sound_play(snd_cachemetal, 0);
+    }
+    return 0;
+}
+
+template <auto& Guard, auto& Position, auto Guarded, auto Away>
+int32_t guarded_switch_lower(const Point*, uint32_t) {
+    using P = std::remove_reference_t<decltype(Position)>;
+    if (Guard == guard_closed) {
+        Guard = guard_open;
+    } else if (Position == static_cast<P>(Guarded)) {
+        select_position(Position, static_cast<P>(Away));
+    }
+    return 0;
+}
+
+// A needle that shows its variable as it stands, such as a selector knob.
+template <auto& Variable>
+double needle_at(Element*) {
+    return static_cast<double>(Variable);
 }
 
 // A needle that limits its variable to the dial and keeps the limit.

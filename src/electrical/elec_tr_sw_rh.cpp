@@ -1,0 +1,34 @@
+// The TR.2 switch under its red guard.
+#include "electrical/electrical_state.h"
+#include "frame/gauge.h"
+
+namespace qerolint {
+namespace {
+
+enum : std::size_t { background, guard_closed_picture, guard_open_picture, switch_norm, switch_off_reset };
+
+QEROLINT_GAUGE_ELEMENTS(elec_tr_sw_rh, background_image(),
+                        icon(0, 0),                            // over both areas
+                        icon(0, 0, Initially::hidden),
+                        icon(0, 0, Initially::hidden),         // over the upper area
+                        icon(0, 43, Initially::hidden));       // over the lower area
+
+void update() {
+    tr_rh_on = tr_rh_sw == tr_switch_norm && bus_pp11_ess_powered && (alt_rh_online || ac_gndpwr_connected);
+    show_guarded_switch(graphics, {guard_closed_picture, guard_open_picture, switch_norm, switch_off_reset},
+                        tr_rh_guard_open != guard_closed, tr_rh_sw == tr_switch_norm);
+}
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    hand_area(0, 0, 33, 43, guarded_switch_upper<tr_rh_guard_open, tr_rh_sw, tr_switch_norm>),
+    area(0, 43, 33, 43, cursor_down, mouse_left,
+         guarded_switch_lower<tr_rh_guard_open, tr_rh_sw, tr_switch_norm, tr_switch_off_reset>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(elec_tr_sw_rh, on_update<update>, areas)
+
+}  // namespace qerolint
