@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake --preset linux > /dev/null
 cmake --build --preset linux
-echo "Built build/linux/qerolint.gau"
+echo "Built build/linux/qerolint.gau and build/linux/bench/qerolint-bench"
+./build/linux/bench/qerolint-bench demo

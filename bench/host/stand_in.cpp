@@ -1,0 +1,375 @@
+#include "host/stand_in.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace qerolint::bench {
+namespace {
+
+// The host table's routines get no context: they reach the host of the
+// current run through this pointer. One run at a time.
+Host* active_host = nullptr;
+PanelHost host_table{};
+
+constexpr uint32_t sound_sample_rate = 44100;
+constexpr double ticks_per_second = 18.2;
+
+// Tokens the module reads through the integer half of the record.
+constexpr uint32_t integer_tokens[] = {
+    0x2B,    // TO/FROM
+    0x2E,    // NAV1 station flags
+    0x37,    // NAV2 station flags
+    0x112,   // airspeed instrument failure
+    0x114,   // attitude instrument failure
+    0x117,   // electrical failure
+    0x11A,   // HSI failure
+    0x11E,   // pitot failure
+    0x11F,   // turn indicator failure
+    0x120,   // attitude instrument failure
+    0x133,   // engine 1 tank selector
+    0x38A,   // engine 2 tank selector
+};
+
+template <std::size_t Position>
+uintptr_t trap() {
+    if (active_host != nullptr) active_host->unexpected_call(Position);
+    return 0;
+}
+
+template <std::size_t... Position>
+void fill_with_traps(std::index_sequence<Position...>) {
+    ((host_table.routine[Position] = reinterpret_cast<HostRoutine>(&trap<Position>)), ...);
+}
+
+template <uint32_t Position>
+void element_list(Element* root) {
+    active_host->element_list_call(Position, root, 0);
+}
+
+template <uint32_t Position>
+void element_list_with_value(Element* root, uint32_t value) {
+    active_host->element_list_call(Position, root, value);
+}
+
+int32_t toggle_panel_window(uint32_t window) { return active_host->toggle_panel_window(window); }
+void send_key_event(uint32_t event, uint32_t param) { active_host->send_key_event(event, param); }
+void read_token_var(TokenVar* var) { active_host->read_token_var(var); }
+int32_t named_var_id(const char* name) { return active_host->named_var_id(name); }
+double get_named_var(int32_t id) { return active_host->get_named_var(id); }
+void set_named_var(int32_t id, double value) { active_host->set_named_var(id, value); }
+int32_t exec_calculator(const char* expression, double* result, int32_t* int_result, const void*) {
+    return active_host->exec_calculator(expression, result, int_result);
+}
+
+template <typename Operation>
+void put(PanelHostPosition position, Operation operation) {
+    host_table.routine[position] = reinterpret_cast<HostRoutine>(operation);
+}
+
+void fill_host_table() {
+    fill_with_traps(std::make_index_sequence<panel_host_size>());
+    put(host_element_list_query, &element_list<host_element_list_query>);
+    put(host_element_list_install, &element_list_with_value<host_element_list_install>);
+    put(host_element_list_initialise, &element_list<host_element_list_initialise>);
+    put(host_element_list_update, &element_list<host_element_list_update>);
+    put(host_element_list_generate, &element_list_with_value<host_element_list_generate>);
+    put(host_element_list_draw, &element_list<host_element_list_draw>);
+    put(host_element_list_kill, &element_list<host_element_list_kill>);
+    put(host_toggle_panel_window, &toggle_panel_window);
+    put(host_send_key_event, &send_key_event);
+    put(host_read_token_var, &read_token_var);
+    put(host_named_var_id, &named_var_id);
+    put(host_get_named_var, &get_named_var);
+    put(host_set_named_var, &set_named_var);
+    put(host_exec_calculator, &exec_calculator);
+}
+
+int32_t as_int32(double value) { return static_cast<int32_t>(saturating_int64(value)); }
+
+}  // namespace
+
+bool is_integer_token(uint32_t token) {
+    return std::find(std::begin(integer_tokens), std::end(integer_tokens), token) != std::end(integer_tokens);
+}
+
+void StepLog::clear() {
+    keys.clear();
+    sounds.clear();
+    windows.clear();
+    named_writes.clear();
+    host_calls.clear();
+    host_call_counts.fill(0);
+    faults.clear();
+}
+
+Host::Host(std::unique_ptr<Module> module) : module_(std::move(module)) {
+    if (active_host != nullptr) throw std::logic_error("only one bench host may run at a time");
+    active_host = this;
+    fill_host_table();
+    for (std::size_t i = 0; i < module_->gauges().size(); ++i) placement_.push_back(static_cast<int>(i));
+}
+
+Host::~Host() {
+    if (started_) {
+        if (!killed_) call_every_placed(service_kill);
+        if (module_->linkage().deinitialise != nullptr) module_->linkage().deinitialise();
+    }
+    active_host = nullptr;
+}
+
+bool Host::is_placed(int gauge) const {
+    return std::find(placement_.begin(), placement_.end(), gauge) != placement_.end();
+}
+
+void Host::set_token(uint32_t token, double value) {
+    if (token == token_tick_counter) tick_ = value;
+    else if (token == token_simulation_time) time_ = value;
+    else tokens_[token] = value;
+}
+
+void Host::set_named(const std::string& name, double value) { named_values_[named_id(name) - 1] = value; }
+
+double Host::named(const std::string& name) const {
+    const auto found = named_ids_.find(name);
+    return found == named_ids_.end() ? 0.0 : named_values_[found->second - 1];
+}
+
+bool Host::window_open(uint32_t window) const {
+    const auto found = windows_.find(window);
+    return found != windows_.end() && found->second;
+}
+
+void Host::begin_step() {
+    collect_sound_calls();
+    log_.clear();
+}
+
+void Host::end_step() { collect_sound_calls(); }
+
+void Host::call_every_placed(int32_t service) {
+    const uintptr_t extra = service == service_install ? module_->instance() : 0;
+    for (const int index : placement_) {
+        GaugeDescriptor* gauge = module_->gauges()[index].descriptor;
+        if (gauge->callback != nullptr) gauge->callback(gauge, service, extra);
+    }
+}
+
+void Host::start() {
+    started_ = true;
+    module_->imports().panel_services.table = &host_table;
+    if (module_->linkage().initialise != nullptr) module_->linkage().initialise();
+    if (sound_available()) module_->sound().set_frame(frame_number_);
+    call_every_placed(service_install);
+}
+
+void Host::run_frame() {
+    ++frame_number_;
+    tick_ += ticks_per_second / frame_rate_;
+    time_ += 1.0 / frame_rate_;
+    if (sound_available()) {
+        const SoundDevice& sound = module_->sound();
+        sound.set_frame(frame_number_);
+        sound_samples_due_ += sound_sample_rate / frame_rate_;
+        const double whole = std::floor(sound_samples_due_);
+        sound_samples_due_ -= whole;
+        sound.mix(nullptr, static_cast<std::size_t>(whole), sound_sample_rate);
+    }
+    for (const int index : placement_) {
+        const GaugeInfo& gauge = module_->gauges()[index];
+        if (gauge.descriptor->callback != nullptr) gauge.descriptor->callback(gauge.descriptor, service_update, 0);
+        for (Element* element : gauge.elements) {
+            const std::size_t callbacks = value_callback_count(element->header.kind);
+            for (std::size_t k = 0; k < callbacks; ++k)
+                if (element->value[k] != nullptr) element->value[k](element);
+        }
+    }
+}
+
+std::size_t Host::frames_for(double seconds) const {
+    const double exact = seconds * frame_rate_;
+    // A product such as 0.1 x 30 lands a hair above the whole number it means.
+    const double frames = std::ceil(exact - 1e-9 * std::max(1.0, exact));
+    return frames > 0.0 ? static_cast<std::size_t>(frames) : 0;
+}
+
+bool Host::press(int gauge, int32_t x, int32_t y, uint32_t button, uint32_t flags) {
+    for (const MouseArea* area : module_->gauges()[gauge].areas) {
+        if (area->kind != area_clickable || (area->flags & button) != button) continue;
+        if (x < area->x || y < area->y) continue;
+        if (static_cast<int64_t>(x) > static_cast<int64_t>(area->x) + area->width - 1) continue;
+        if (static_cast<int64_t>(y) > static_cast<int64_t>(area->y) + area->height - 1) continue;
+        if (area->handler == nullptr) return false;
+        const Point point{x, y};
+        area->handler(&point, flags);
+        return true;
+    }
+    return false;
+}
+
+void Host::stop() {
+    call_every_placed(service_kill);
+    killed_ = true;
+}
+
+bool Host::element_hidden(int gauge, uint32_t element) const {
+    return (module_->gauges()[gauge].elements[element]->header.image_flags & image_hidden) != 0;
+}
+
+double Host::element_value(int gauge, uint32_t element, uint32_t callback) {
+    Element* e = module_->gauges()[gauge].elements[element];
+    return e->value[callback] != nullptr ? e->value[callback](e) : 0.0;
+}
+
+std::string Host::element_text(int gauge, uint32_t element) {
+    Element* e = module_->gauges()[gauge].elements[element];
+    if (e->value[0] != nullptr) e->value[0](e);
+    if (e->text == nullptr) return {};
+    std::size_t length = 0;
+    while (length < e->text_capacity && e->text[length] != '\0') ++length;
+    return std::string(e->text, length);
+}
+
+const QerolintSoundBuffer* Host::sound_buffer(const std::string& name) const {
+    if (!sound_available()) return nullptr;
+    const QerolintSoundBuffer* buffers = nullptr;
+    const std::size_t count = module_->sound().buffers(&buffers);
+    for (std::size_t i = 0; i < count; ++i)
+        if (buffers[i].name != nullptr && name == buffers[i].name) return &buffers[i];
+    return nullptr;
+}
+
+void Host::collect_sound_calls() {
+    if (!sound_available()) return;
+    const SoundDevice& sound = module_->sound();
+    const QerolintSoundEvent* events = nullptr;
+    const std::size_t count = sound.events(&events);
+    const QerolintSoundBuffer* buffers = nullptr;
+    const std::size_t buffer_count = sound.buffers(&buffers);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QerolintSoundEvent& event = events[i];
+        const bool named = event.buffer >= 0 && static_cast<std::size_t>(event.buffer) < buffer_count &&
+                           buffers[event.buffer].name != nullptr;
+        log_.sounds.push_back({named ? buffers[event.buffer].name : "", event.op, event.argument, event.frame});
+    }
+    sound.clear_events();
+}
+
+// ---------------------------------------------------------------- host operations
+
+void Host::record_call(uint32_t position, uint32_t argument, uint32_t param, const void* pointer) {
+    ++log_.host_call_counts[position];
+    if (log_.host_calls.size() < StepLog::host_call_limit) log_.host_calls.push_back({position, argument, param, pointer});
+}
+
+void Host::fault(std::string message) { log_.faults.push_back(std::move(message)); }
+
+void Host::unexpected_call(uint32_t position) {
+    record_call(position, 0);
+    fault("unexpected host call " + std::to_string(position));
+}
+
+void Host::element_list_call(uint32_t position, Element* root, uint32_t value) {
+    const int gauge = root != nullptr ? module_->gauge_of(root->header.gauge) : -1;
+    record_call(position, static_cast<uint32_t>(gauge), value, root);
+}
+
+void Host::set_window(uint32_t window, bool open) {
+    bool& state = windows_[window];
+    if (state == open) return;
+    state = open;
+    log_.windows.push_back({window, open});
+}
+
+int32_t Host::toggle_panel_window(uint32_t window) {
+    record_call(host_toggle_panel_window, window);
+    set_window(window, !window_open(window));
+    return 1;
+}
+
+void Host::send_key_event(uint32_t event, uint32_t param) {
+    record_call(host_send_key_event, event, param);
+    log_.keys.push_back({event, param});
+    if (event == key_window_toggle) set_window(param, !window_open(param));
+    else if (event == key_window_open) set_window(param, true);
+    else if (event == key_window_close) set_window(param, false);
+}
+
+void Host::read_token_var(TokenVar* var) {
+    if (var == nullptr) {
+        record_call(host_read_token_var, 0);
+        fault("read_token_var called with a null record");
+        return;
+    }
+    record_call(host_read_token_var, var->token, 0, var);
+    double value = 0.0;
+    if (var->token == token_tick_counter) value = tick_;
+    else if (var->token == token_simulation_time) value = time_;
+    else if (const auto found = tokens_.find(var->token); found != tokens_.end()) value = found->second;
+    var->previous = var->value;
+    if (is_integer_token(var->token)) {
+        // The integer sits in the low half, which the record's integer member overlays.
+        unsigned char bytes[sizeof(TokenValue)] = {};
+        const int32_t whole = as_int32(value);
+        std::memcpy(bytes + offsetof(TokenValue, as_int32), &whole, sizeof whole);
+        std::memcpy(&var->value, bytes, sizeof bytes);
+    } else {
+        var->value.as_double = value;
+    }
+}
+
+int32_t Host::named_id(const std::string& name) {
+    const auto [found, added] = named_ids_.emplace(name, static_cast<int32_t>(named_names_.size() + 1));
+    if (added) {
+        named_names_.push_back(name);
+        named_values_.push_back(0.0);
+    }
+    return found->second;
+}
+
+int32_t Host::named_var_id(const char* name) {
+    if (name == nullptr) {
+        record_call(host_named_var_id, 0);
+        fault("named_var_id called with a null name");
+        return 0;
+    }
+    const int32_t id = named_id(name);
+    record_call(host_named_var_id, static_cast<uint32_t>(id), 0, name);
+    return id;
+}
+
+double Host::get_named_var(int32_t id) {
+    record_call(host_get_named_var, static_cast<uint32_t>(id));
+    if (id < 1 || static_cast<std::size_t>(id) > named_values_.size()) {
+        fault("get_named_var with id " + std::to_string(id) + ", which named_var_id never returned");
+        return 0.0;
+    }
+    return named_values_[id - 1];
+}
+
+void Host::set_named_var(int32_t id, double value) {
+    record_call(host_set_named_var, static_cast<uint32_t>(id));
+    if (id < 1 || static_cast<std::size_t>(id) > named_values_.size()) {
+        fault("set_named_var with id " + std::to_string(id) + ", which named_var_id never returned");
+        return;
+    }
+    named_values_[id - 1] = value;
+    log_.named_writes.push_back({named_names_[id - 1], value});
+}
+
+int32_t Host::exec_calculator(const char* expression, double* result, int32_t* int_result) {
+    record_call(host_exec_calculator, 0, 0, expression);
+    if (expression == nullptr) {
+        fault("exec_calculator called with a null expression");
+        return 0;
+    }
+    const auto found = calculator_.find(expression);
+    const double value = found == calculator_.end() ? 0.0 : found->second;
+    if (result != nullptr) *result = value;
+    if (int_result != nullptr) *int_result = as_int32(value);
+    return 1;
+}
+
+}  // namespace qerolint::bench

@@ -1,0 +1,161 @@
+// The stand-in for the simulator's panel host: it fills the module's host
+// table, supplies simulator variables, keeps the panel windows, runs frames,
+// routes the mouse and records what the module did during each step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/module.h"
+
+namespace qerolint::bench {
+
+inline constexpr double default_frame_rate = 18.2;
+inline constexpr uint32_t token_tick_counter = 0x1;
+inline constexpr uint32_t token_simulation_time = 0x25C;
+inline constexpr uint32_t key_window_toggle = 0x103CA;
+inline constexpr uint32_t key_window_open = 0x103CB;
+inline constexpr uint32_t key_window_close = 0x103CC;
+
+struct KeyEvent {
+    uint32_t event;
+    uint32_t param;
+};
+
+struct SoundCall {
+    std::string sound;   // the resource name of the buffer, empty for device-wide calls
+    uint32_t op;         // QerolintSoundOp
+    int32_t argument;
+    uint32_t frame;
+};
+
+struct WindowChange {
+    uint32_t window;
+    bool open;
+};
+
+struct NamedWrite {
+    std::string name;
+    double value;
+};
+
+struct HostCall {
+    uint32_t position;
+    uint32_t argument;        // token, event, window, named id or gauge index
+    uint32_t param;           // key parameter, element-list value
+    const void* pointer;      // the record, name or expression handed over
+};
+
+// Everything recorded during one step.
+struct StepLog {
+    static constexpr std::size_t host_call_limit = 1 << 16;   // the counts go on beyond it
+
+    std::vector<KeyEvent> keys;
+    std::vector<SoundCall> sounds;
+    std::vector<WindowChange> windows;
+    std::vector<NamedWrite> named_writes;
+    std::vector<HostCall> host_calls;
+    std::array<uint64_t, panel_host_size> host_call_counts{};
+    std::vector<std::string> faults;   // calls the module should never make
+
+    void clear();
+};
+
+class Host {
+public:
+    explicit Host(std::unique_ptr<Module> module);
+    ~Host();   // kills the gauges if the run did not, then unloads the module
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    const Module& module() const { return *module_; }
+
+    // Set-up, before start.
+    void place(const std::vector<int>& gauges) { placement_ = gauges; }
+    const std::vector<int>& placement() const { return placement_; }
+    bool is_placed(int gauge) const;
+    void set_rate(double frames_per_second) { frame_rate_ = frames_per_second; }
+    double rate() const { return frame_rate_; }
+
+    // Inputs, at any time.
+    void set_token(uint32_t token, double value);
+    void set_calculator(const std::string& expression, double value) { calculator_[expression] = value; }
+    void set_named(const std::string& name, double value);
+    double named(const std::string& name) const;
+    // Every name looked up or set so far.
+    const std::vector<std::string>& named_variables() const { return named_names_; }
+    bool window_open(uint32_t window) const;
+
+    // Steps: begin_step clears the log, end_step collects the sound calls.
+    void begin_step();
+    void end_step();
+    bool started() const { return started_; }
+    void start();
+    void run_frame();
+    std::size_t frames_for(double seconds) const;
+    // Calls the handler of the first clickable area of the gauge that holds the
+    // point and takes `button`; false when none does.
+    bool press(int gauge, int32_t x, int32_t y, uint32_t button, uint32_t flags);
+    void stop();
+
+    // What the module shows now.
+    bool element_hidden(int gauge, uint32_t element) const;
+    double element_value(int gauge, uint32_t element, uint32_t callback);
+    std::string element_text(int gauge, uint32_t element);
+
+    // The stand-in sound device, when the module has one.
+    bool sound_available() const { return module_->sound().available(); }
+    const QerolintSoundBuffer* sound_buffer(const std::string& name) const;
+    void collect_sound_calls();
+
+    const StepLog& log() const { return log_; }
+    uint32_t frame_number() const { return frame_number_; }
+    double tick_counter() const { return tick_; }
+    double simulation_time() const { return time_; }
+
+    // The host table's operations land here.
+    void element_list_call(uint32_t position, Element* root, uint32_t value);
+    int32_t toggle_panel_window(uint32_t window);
+    void send_key_event(uint32_t event, uint32_t param);
+    void read_token_var(TokenVar* var);
+    int32_t named_var_id(const char* name);
+    double get_named_var(int32_t id);
+    void set_named_var(int32_t id, double value);
+    int32_t exec_calculator(const char* expression, double* result, int32_t* int_result);
+    void unexpected_call(uint32_t position);
+
+private:
+    void record_call(uint32_t position, uint32_t argument, uint32_t param = 0, const void* pointer = nullptr);
+    void set_window(uint32_t window, bool open);
+    void call_every_placed(int32_t service);
+    void fault(std::string message);
+    int32_t named_id(const std::string& name);
+
+    std::unique_ptr<Module> module_;
+    std::vector<int> placement_;
+    double frame_rate_ = default_frame_rate;
+    bool started_ = false;
+    bool killed_ = false;
+
+    double tick_ = 0.0;
+    double time_ = 0.0;
+    uint32_t frame_number_ = 0;
+    double sound_samples_due_ = 0.0;
+    std::unordered_map<uint32_t, double> tokens_;
+    std::unordered_map<std::string, double> calculator_;
+    std::unordered_map<std::string, int32_t> named_ids_;
+    std::vector<std::string> named_names_;   // by id - 1
+    std::vector<double> named_values_;
+    std::unordered_map<uint32_t, bool> windows_;
+
+    StepLog log_;
+};
+
+// Tokens the module reads as a 32-bit integer in the low half of the value.
+bool is_integer_token(uint32_t token);
+
+}  // namespace qerolint::bench
