@@ -3,7 +3,10 @@
 // line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "frame/gauge.h"
 
 namespace qerolint {
 
@@ -21,8 +24,26 @@ struct AlternatorLights {
     bool tripped;
 };
 
-// One frame of an alternator panel: the lamps and the electrical fault flag,
-// then whether the alternator is on line. Returns which lamps show.
+// The lamps and the electrical fault flag, then whether the alternator is on
+// line. Returns which lamps show.
 AlternatorLights update_alternator(const Alternator& alternator);
+
+// Both panels' element chains.
+enum : std::size_t {
+    alternator_background,
+    alternator_switch_on,
+    alternator_switch_off_reset,
+    alternator_overheat_light,
+    alternator_tripped_light,
+};
+
+// One frame of an alternator panel.
+template <std::size_t N>
+void update_alternator_panel(GaugeGraphics<N>& graphics, const Alternator& alternator) {
+    const AlternatorLights lights = update_alternator(alternator);
+    show_position(graphics, alternator.switch_pos, {alternator_switch_off_reset, alternator_switch_on});
+    show(graphics, alternator_overheat_light, lights.overheat);
+    show(graphics, alternator_tripped_light, lights.tripped);
+}
 
 }  // namespace qerolint

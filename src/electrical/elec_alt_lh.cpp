@@ -8,8 +8,6 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, switch_on, switch_off_reset, overheat_light, tripped_light };
-
 QEROLINT_GAUGE_ELEMENTS(elec_alt_lh, background_image(),
                         icon(98, 21),                          // over the ON area
                         icon(98, 62, Initially::hidden),       // over the OFF RESET area
@@ -19,12 +17,7 @@ QEROLINT_GAUGE_ELEMENTS(elec_alt_lh, background_image(),
 constexpr Alternator left_alternator{alt_lh_sw, alt_lh_test_overheat, alt_lh_test_tripped, alt_lh_online,
                                      hp_cock_left_open, read_token<0x271>};
 
-void update() {
-    const AlternatorLights lights = update_alternator(left_alternator);
-    show_position(graphics, alt_lh_sw, {switch_off_reset, switch_on});
-    show(graphics, overheat_light, lights.overheat);
-    show(graphics, tripped_light, lights.tripped);
-}
+void update() { update_alternator_panel(graphics, left_alternator); }
 
 constinit MouseArea areas[] = {
     areas_open(),

@@ -8,8 +8,6 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, switch_on, switch_off_reset, overheat_light, tripped_light };
-
 QEROLINT_GAUGE_ELEMENTS(elec_alt_rh, background_image(),
                         icon(37, 21),                          // over the ON area
                         icon(37, 62, Initially::hidden),       // over the OFF RESET area
@@ -19,12 +17,7 @@ QEROLINT_GAUGE_ELEMENTS(elec_alt_rh, background_image(),
 constexpr Alternator right_alternator{alt_rh_sw, alt_rh_test_overheat, alt_rh_test_tripped, alt_rh_online,
                                       hp_cock_right_open, read_token<0x284>};
 
-void update() {
-    const AlternatorLights lights = update_alternator(right_alternator);
-    show_position(graphics, alt_rh_sw, {switch_off_reset, switch_on});
-    show(graphics, overheat_light, lights.overheat);
-    show(graphics, tripped_light, lights.tripped);
-}
+void update() { update_alternator_panel(graphics, right_alternator); }
 
 constinit MouseArea areas[] = {
     areas_open(),

@@ -1,12 +1,11 @@
 // The TR.1 switch under its red guard. TR.1 feeds PP.11 ESSENTIAL, so once
 // running it keeps its own supply alive while AC is there.
 #include "electrical/electrical_state.h"
+#include "electrical/transformer_rectifier.h"
 #include "frame/gauge.h"
 
 namespace qerolint {
 namespace {
-
-enum : std::size_t { background, guard_closed_picture, guard_open_picture, switch_norm, switch_off_reset };
 
 QEROLINT_GAUGE_ELEMENTS(elec_tr_sw_lh, background_image(),
                         icon(37, 0),                           // over both areas
@@ -14,11 +13,9 @@ QEROLINT_GAUGE_ELEMENTS(elec_tr_sw_lh, background_image(),
                         icon(37, 0, Initially::hidden),        // over the upper area
                         icon(37, 43, Initially::hidden));      // over the lower area
 
-void update() {
-    tr_lh_on = tr_lh_sw == tr_switch_norm && bus_pp11_ess_powered && (alt_lh_online || ac_gndpwr_connected);
-    show_guarded_switch(graphics, {guard_closed_picture, guard_open_picture, switch_norm, switch_off_reset},
-                        tr_lh_guard_open != guard_closed, tr_lh_sw == tr_switch_norm);
-}
+constexpr TransformerRectifier tr1{tr_lh_sw, tr_lh_guard_open, alt_lh_online, tr_lh_on};
+
+void update() { update_transformer_rectifier(graphics, tr1); }
 
 constinit MouseArea areas[] = {
     areas_open(),

@@ -1,11 +1,10 @@
 // The TR.2 switch under its red guard.
 #include "electrical/electrical_state.h"
+#include "electrical/transformer_rectifier.h"
 #include "frame/gauge.h"
 
 namespace qerolint {
 namespace {
-
-enum : std::size_t { background, guard_closed_picture, guard_open_picture, switch_norm, switch_off_reset };
 
 QEROLINT_GAUGE_ELEMENTS(elec_tr_sw_rh, background_image(),
                         icon(0, 0),                            // over both areas
@@ -13,11 +12,9 @@ QEROLINT_GAUGE_ELEMENTS(elec_tr_sw_rh, background_image(),
                         icon(0, 0, Initially::hidden),         // over the upper area
                         icon(0, 43, Initially::hidden));       // over the lower area
 
-void update() {
-    tr_rh_on = tr_rh_sw == tr_switch_norm && bus_pp11_ess_powered && (alt_rh_online || ac_gndpwr_connected);
-    show_guarded_switch(graphics, {guard_closed_picture, guard_open_picture, switch_norm, switch_off_reset},
-                        tr_rh_guard_open != guard_closed, tr_rh_sw == tr_switch_norm);
-}
+constexpr TransformerRectifier tr2{tr_rh_sw, tr_rh_guard_open, alt_rh_online, tr_rh_on};
+
+void update() { update_transformer_rectifier(graphics, tr2); }
 
 constinit MouseArea areas[] = {
     areas_open(),
