@@ -57,8 +57,8 @@ constinit MouseArea areas[] = {
     areas_open(),
     area(73, 6, 45, 45, cursor_hand, mouse_left_repeat, push_reset_lever<-1>),
     area(118, 6, 45, 45, cursor_hand, mouse_left_repeat, push_reset_lever<+1>),
-    hand_area(3, 18, 30, 30, latch_lamp_test<brk_lh_tripped_test>),
-    hand_area(206, 18, 30, 30, latch_lamp_test<brk_rh_tripped_test>),
+    hand_area(3, 18, 30, 30, lamp_test<brk_lh_tripped_test>),
+    hand_area(206, 18, 30, 30, lamp_test<brk_rh_tripped_test>),
     areas_close(),
 };
 

@@ -12,8 +12,8 @@ QEROLINT_GAUGE_ELEMENTS(elec_dcvolt_sel, background_image(), needle(61, 74, knob
 
 constinit MouseArea areas[] = {
     areas_open(),
-    area(4, 33, 57, 83, cursor_down, mouse_left, step_click<dc_volt_sel, -1, dc_volts_bus_bars, dc_volts_norm_batt>),
-    area(62, 33, 57, 83, cursor_up, mouse_left, step_click<dc_volt_sel, +1, dc_volts_bus_bars, dc_volts_norm_batt>),
+    area(4, 33, 57, 83, cursor_down, mouse_left, step_down<dc_volt_sel, dc_volts_bus_bars>),
+    area(62, 33, 57, 83, cursor_up, mouse_left, step_up<dc_volt_sel, dc_volts_norm_batt>),
     areas_close(),
 };
 

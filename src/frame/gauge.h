@@ -116,6 +116,27 @@ inline void show_position(GaugeGraphics<N>& graphics, std::size_t position, cons
     for (std::size_t p = 0; p < P; ++p) show(graphics, pictures[p], p == position);
 }
 
+// The pictures of a guarded switch: the closed guard alone while it covers
+// the switch in its guarded position; otherwise the open guard with the switch
+// up (guarded position) or down. Away from the guarded position the guard is
+// drawn open whatever its variable says.
+struct GuardedSwitchPictures {
+    std::size_t closed_guard;
+    std::size_t open_guard;
+    std::size_t switch_up;
+    std::size_t switch_down;
+};
+
+template <std::size_t N>
+inline void show_guarded_switch(GaugeGraphics<N>& graphics, const GuardedSwitchPictures& pictures, bool guard_is_open,
+                                bool at_guarded_position) {
+    const bool covered = at_guarded_position && !guard_is_open;
+    show(graphics, pictures.closed_guard, covered);
+    show(graphics, pictures.open_guard, !covered);
+    show(graphics, pictures.switch_up, !covered && at_guarded_position);
+    show(graphics, pictures.switch_down, !at_guarded_position);
+}
+
 template <std::size_t N>
 inline void restore_elements(GaugeGraphics<N>& graphics) {
     for (std::size_t i = 0; i < N; ++i) graphics.element[i].header.image_flags = graphics.initial_flags[i];
@@ -165,18 +186,24 @@ int32_t switch_click(const Point*, uint32_t) {
     return 0;
 }
 
-// An up or down area of a selector: one step, held at the end stop, no sound.
-template <auto& Position, int Step, auto Low, auto High>
-int32_t step_click(const Point*, uint32_t) {
-    using P = std::remove_reference_t<decltype(Position)>;
-    const int stepped = static_cast<int>(Position) + Step;
-    if (stepped >= static_cast<int>(Low) && stepped <= static_cast<int>(High)) Position = static_cast<P>(stepped);
+// An increment or decrement area: one step, held at the end stop, silent.
+template <auto& Position, auto Low>
+int32_t step_down(const Point*, uint32_t) {
+    if (Position > Low) --Position;
     return 0;
 }
 
+template <auto& Position, auto High>
+int32_t step_up(const Point*, uint32_t) {
+    if (Position < High) ++Position;
+    return 0;
+}
+
+enum : uint8_t { guard_closed = 0, guard_open = 1 };
+
 // Closing a guard over its switch.
-inline void close_guard(uint8_t& guard_open) {
-    guard_open = 0;
+inline void close_guard(uint8_t& guard) {
+    guard = guard_closed;
     sound_play(snd_cachemetal, 0);
 }
 
@@ -184,15 +211,15 @@ inline void close_guard(uint8_t& guard_open) {
 // the guard; then the area is a switch click. The area of the position the
 // guard closes over (Guarded) closes the guard once the switch stands there,
 // so the guard can only close over that position.
-template <auto& GuardOpen, auto& Position, auto Value, auto Guarded>
+template <auto& Guard, auto& Position, auto Value, auto Guarded>
 int32_t guarded_switch_click(const Point*, uint32_t) {
     using P = std::remove_reference_t<decltype(Position)>;
-    if (GuardOpen == 0) {
-        GuardOpen = 1;
+    if (Guard == guard_closed) {
+        Guard = guard_open;
     } else if (Position != static_cast<P>(Value)) {
         select_position(Position, static_cast<P>(Value));
     } else if (Value == Guarded) {
-        close_guard(GuardOpen);
+        close_guard(Guard);
     }
     return 0;
 }
@@ -200,7 +227,7 @@ int32_t guarded_switch_click(const Point*, uint32_t) {
 // A lamp TEST button: it latches its lamp on, silently, until a reset action
 // of the same panel clears the latch.
 template <auto& Latch>
-int32_t latch_lamp_test(const Point*, uint32_t) {
+int32_t lamp_test(const Point*, uint32_t) {
     Latch = 1;
     return 0;
 }
@@ -225,7 +252,14 @@ void spring_back(Lever& lever) {
     }
 }
 
+
 // ---------------------------------------------------------------- needles
+
+// A needle that shows its variable as it stands, such as a selector knob.
+template <auto& Variable>
+double needle_at(Element*) {
+    return static_cast<double>(Variable);
+}
 
 // A needle that limits its variable to the dial and keeps the limit.
 template <auto& Variable, auto Low, auto High>

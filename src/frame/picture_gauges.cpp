@@ -21,20 +21,8 @@
     X(toggle_pan_fuel) \
     X(toggle_pan_fuel2) \
     X(toggle_pan_fail) \
-    X(elec_bus_gen) \
-    X(elec_ac_sw) \
-    X(elec_alt_lh) \
-    X(elec_alt_rh) \
-    X(elec_ac_gndpwr) \
-    X(elec_tr_sw_lh) \
-    X(elec_tr_sw_rh) \
-    X(elec_bus_tr) \
-    X(elec_bus_alt) \
-    X(elec_ac_altvoltsel) \
-    X(elec_volt_alt) \
     X(sw_uplight) \
     X(panelnight) \
-    X(elec_conv) \
     X(hydrau_level) \
     X(hydrau_greenpress) \
     X(hydrau_bluepress) \
