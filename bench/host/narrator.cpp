@@ -38,7 +38,10 @@ Narrator::Snapshot Narrator::take(const Host& host) {
     }
     const QerolintSoundBuffer* buffers = nullptr;
     const std::size_t count = sound_buffer_count(host, &buffers);
-    for (std::size_t i = 0; i < count; ++i) snapshot.playing.push_back(buffers[i].name != nullptr && buffers[i].playing);
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshot.playing.push_back(buffers[i].name != nullptr && buffers[i].playing);
+        snapshot.sound_names.emplace_back(buffers[i].name != nullptr ? buffers[i].name : "");
+    }
     for (const std::string& name : host.named_variables()) snapshot.named[name] = host.named(name);
     return snapshot;
 }
@@ -74,6 +77,12 @@ void Narrator::after(const Command& command, Host& host) {
         out_ << indent << host.placement().size() << " gauges placed and installed, " << sounds << " sounds loaded";
         if (!host.sound_available()) out_ << " (the module has no stand-in sound device)";
         out_ << "\n";
+    }
+    if (command.kind == CommandKind::stop) {
+        const auto& sounds = host.log().sounds;
+        const auto released = std::count_if(sounds.begin(), sounds.end(),
+                                            [](const SoundCall& call) { return call.op == qerolint_sound_release; });
+        out_ << indent << host.placement().size() << " gauges killed, " << released << " sounds released\n";
     }
     if (host.frame_number() != frame_before_) {
         char time[32];
@@ -119,19 +128,20 @@ void Narrator::tell_changes(std::ostream& out, const Host& host, const Snapshot&
             out << indent << "named \"" << name << "\" " << format_number(was) << " -> " << format_number(host.named(name))
                 << "\n";
     }
-    // One-shot sounds that ran out by themselves.
-    const QerolintSoundBuffer* buffers = nullptr;
-    const std::size_t buffer_count = sound_buffer_count(host, &buffers);
-    for (std::size_t i = 0; i < buffer_count && i < before_.playing.size(); ++i) {
+    // One-shot sounds that ran out by themselves (not stopped, not released).
+    for (std::size_t i = 0; i < now.playing.size() && i < before_.playing.size(); ++i) {
+        const std::string& name = before_.sound_names[i];
+        if (now.sound_names[i] != name) continue;
         const bool stopped_here = std::any_of(log.sounds.begin(), log.sounds.end(), [&](const SoundCall& call) {
-            return call.op == qerolint_sound_stop && buffers[i].name != nullptr && call.sound == buffers[i].name;
+            return call.op == qerolint_sound_stop && call.sound == name;
         });
-        if (before_.playing[i] && !now.playing[i] && !stopped_here)
-            out << indent << "sound " << buffers[i].name << " ended\n";
+        if (before_.playing[i] && !now.playing[i] && !stopped_here) out << indent << "sound " << name << " ended\n";
     }
     std::size_t v = 0;
     for (const QerolintStateEntry* entry = module.state_begin(); entry != module.state_end(); ++entry, ++v) {
         if (v >= before_.variables.size() || same(before_.variables[v], now.variables[v])) continue;
+        // Loading and releasing the sounds is told as one line.
+        if (entry->type == qerolint_sound) continue;
         out << indent << entry->name << " " << format_number(before_.variables[v]) << " -> "
              << format_number(now.variables[v]) << "\n";
     }

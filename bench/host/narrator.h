@@ -22,7 +22,8 @@ private:
     struct Snapshot {
         std::vector<double> variables;          // state table order
         std::vector<std::vector<bool>> hidden;  // per gauge, per element
-        std::vector<bool> playing;              // per sound buffer slot
+        std::vector<bool> playing;
+        std::vector<std::string> sound_names;   // per sound buffer slot, empty when free
         std::unordered_map<std::string, double> named;
     };
     static Snapshot take(const Host& host);

@@ -76,7 +76,7 @@ void update_hum() {
 void update() {
     update_ground_power();
     update_hum();
-    if (reset_press > 0) --reset_press;
+    spring_back(reset_press);
 
     show_position(graphics, master_sw_pos, {switch_off, switch_gnd_power, switch_plane_batt});
     show(graphics, gnd_power_light, extpwr_connected != 0);
@@ -84,8 +84,7 @@ void update() {
 
 // Held down, the host repeats the call: the counter stays near its top.
 int32_t press_reset(const Point*, uint32_t) {
-    if (reset_press == 0) reset_press = 10;
-    if (reset_press <= 10) reset_press += 2;
+    push_spring_lever(reset_press, +1);
     return 0;
 }
 

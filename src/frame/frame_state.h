@@ -6,10 +6,12 @@
 
 #include "frame/state.h"
 
-// Panel windows. Only the autopilot-off alarm slot is declared so far; the
-// panel-window gauges bring the rest.
+// Panel windows and lighting. Only the autopilot-off alarm slot and whether
+// the night pictures show are declared so far; the panel-window and lighting
+// gauges bring the rest.
 #define PANEL_WINDOWS_STATE(X)              \
-    X(uint8_t, alarm_ap_off, 0)
+    X(uint8_t, alarm_ap_off, 0)             \
+    X(uint8_t, panel_night_lit, 0)
 
 #define FRAME_STATE(X)          \
     PANEL_WINDOWS_STATE(X)

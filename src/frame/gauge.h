@@ -116,6 +116,27 @@ inline void show_position(GaugeGraphics<N>& graphics, std::size_t position, cons
     for (std::size_t p = 0; p < P; ++p) show(graphics, pictures[p], p == position);
 }
 
+// The pictures of a guarded switch: the closed guard alone while it covers
+// the switch in its guarded position; otherwise the open guard with the switch
+// up (guarded position) or down. Away from the guarded position the guard is
+// drawn open whatever its variable says.
+struct GuardedSwitchPictures {
+    std::size_t closed_guard;
+    std::size_t open_guard;
+    std::size_t switch_up;
+    std::size_t switch_down;
+};
+
+template <std::size_t N>
+inline void show_guarded_switch(GaugeGraphics<N>& graphics, const GuardedSwitchPictures& pictures, bool guard_is_open,
+                                bool at_guarded_position) {
+    const bool covered = at_guarded_position && !guard_is_open;
+    show(graphics, pictures.closed_guard, covered);
+    show(graphics, pictures.open_guard, !covered);
+    show(graphics, pictures.switch_up, !covered && at_guarded_position);
+    show(graphics, pictures.switch_down, !at_guarded_position);
+}
+
 template <std::size_t N>
 inline void restore_elements(GaugeGraphics<N>& graphics) {
     for (std::size_t i = 0; i < N; ++i) graphics.element[i].header.image_flags = graphics.initial_flags[i];
@@ -165,6 +186,81 @@ int32_t switch_click(const Point*, uint32_t) {
     return 0;
 }
 
+// An increment or decrement area: one step, held at the end stop, silent.
+template <auto& Position, auto Low>
+int32_t step_down(const Point*, uint32_t) {
+    if (Position > Low) --Position;
+    return 0;
+}
+
+template <auto& Position, auto High>
+int32_t step_up(const Point*, uint32_t) {
+    if (Position < High) ++Position;
+    return 0;
+}
+
+enum : uint8_t { guard_closed = 0, guard_open = 1 };
+
+// Closing a guard over its switch.
+inline void close_guard(uint8_t& guard) {
+    guard = guard_closed;
+    sound_play(snd_cachemetal, 0);
+}
+
+// An area of a guarded switch, selecting Value. The first click only opens
+// the guard; then the area is a switch click. The area of the position the
+// guard closes over (Guarded) closes the guard once the switch stands there,
+// so the guard can only close over that position.
+template <auto& Guard, auto& Position, auto Value, auto Guarded>
+int32_t guarded_switch_click(const Point*, uint32_t) {
+    using P = std::remove_reference_t<decltype(Position)>;
+    if (Guard == guard_closed) {
+        Guard = guard_open;
+    } else if (Position != static_cast<P>(Value)) {
+        select_position(Position, static_cast<P>(Value));
+    } else if (Value == Guarded) {
+        close_guard(Guard);
+    }
+    return 0;
+}
+
+// A lamp TEST button: it latches its lamp on, silently, until a reset action
+// of the same panel clears the latch.
+template <auto& Latch>
+int32_t lamp_test(const Point*, uint32_t) {
+    Latch = 1;
+    return 0;
+}
+
+// A spring-loaded lever held by a repeating area: each call pushes it 2
+// further toward its side (+1 or -1), from 10 when it rests at the centre,
+// up to 12 from the centre; spring_back, once a frame, brings it 1 back. It
+// stays off centre while held and is back 12 frames after release.
+template <typename Lever>
+void push_spring_lever(Lever& lever, int side) {
+    if (lever == 0) lever = static_cast<Lever>(10 * side);
+    const int reach = lever * side;
+    if (reach >= 1 && reach <= 10) lever = static_cast<Lever>(lever + 2 * side);
+}
+
+template <typename Lever>
+void spring_back(Lever& lever) {
+    if (lever > 0) {
+        --lever;
+    } else if (lever != 0) {
+        ++lever;
+    }
+}
+
+
+// ---------------------------------------------------------------- needles
+
+// A needle that shows its variable as it stands, such as a selector knob.
+template <auto& Variable>
+double needle_at(Element*) {
+    return static_cast<double>(Variable);
+}
+
 // A needle that limits its variable to the dial and keeps the limit.
 template <auto& Variable, auto Low, auto High>
 double clamped_needle(Element*) {
@@ -174,7 +270,30 @@ double clamped_needle(Element*) {
     return static_cast<double>(Variable);
 }
 
+// A dial divided evenly from Low to High over Sweep degrees, symmetric about
+// the top of the dial (angles clockwise from 12 o'clock).
+template <auto Low, auto High, int Sweep>
+inline constexpr NeedlePoint even_scale[] = {{static_cast<double>(Low), -Sweep / 2.0},
+                                             {static_cast<double>(High), Sweep / 2.0}};
+
+// A meter needle on an evenly divided dial, at pivot (x, y): it clamps its
+// variable to the dial's range and keeps the clamp.
+template <auto& Variable, auto Low, auto High, int Sweep = 240>
+constexpr ElementSpec meter_needle(int32_t x, int32_t y) {
+    return needle(x, y, clamped_needle<Variable, Low, High>, even_scale<Low, High, Sweep>);
+}
+
+// A selector knob drawn as a needle: it points at the position.
+template <auto& Position>
+double knob_position(Element*) {
+    return static_cast<double>(Position);
+}
+
 // ---------------------------------------------------------------- callbacks
+
+// A callback that acts on no service: the gauge works through its value
+// callbacks and mouse handlers only.
+inline void idle_callback(GaugeDescriptor*, int32_t, uintptr_t) {}
 
 // Most gauges only act on the per-frame update.
 template <void (*Update)()>

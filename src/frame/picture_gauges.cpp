@@ -21,31 +21,8 @@
     X(toggle_pan_fuel) \
     X(toggle_pan_fuel2) \
     X(toggle_pan_fail) \
-    X(elec_bus_gen) \
-    X(elec_ac_sw) \
-    X(elec_break_reset) \
-    X(elec_breaker) \
-    X(elec_dcvolt_sel) \
-    X(elec_amp_batnorm) \
-    X(elec_amp_batstby) \
-    X(elec_amp_gen1) \
-    X(elec_amp_gen2) \
-    X(elec_volt_dc) \
-    X(elec_volt_ac) \
-    X(elec_alt_lh) \
-    X(elec_alt_rh) \
-    X(elec_ac_gndpwr) \
-    X(elec_tr_sw_lh) \
-    X(elec_tr_sw_rh) \
-    X(elec_bus_tr) \
-    X(elec_bus_alt) \
-    X(elec_ac_altvoltsel) \
-    X(elec_volt_alt) \
-    X(elec_ampvolt_line1) \
-    X(elec_ampvolt_line2) \
     X(sw_uplight) \
     X(panelnight) \
-    X(elec_conv) \
     X(hydrau_level) \
     X(hydrau_greenpress) \
     X(hydrau_bluepress) \
@@ -205,7 +182,6 @@
     X(warn_rhfueltemp) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
-    X(warn_elec) \
     X(warn_fuellevel) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \

@@ -41,6 +41,11 @@ double last_token() {
     return token_var<Token>.value.as_double;
 }
 
+template <uint32_t Token>
+int32_t last_token_int() {
+    return token_var<Token>.value.as_int32;
+}
+
 // Named variables are looked up by name on every use.
 double read_named_var(const char* name);
 void write_named_var(const char* name, double value);

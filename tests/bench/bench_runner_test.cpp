@@ -326,8 +326,6 @@ TEST(BenchRunner, NarrationTellsEachStepAndWhatChanged) {
               "  > start\n"
               "      4 gauges placed and installed, 2 sounds loaded\n"
               "      installs 0 -> 1\n"
-              "      snd_click 0 -> 1\n"
-              "      snd_elecmid 0 -> 1\n"
               "  > var lamp = 1\n"
               "      lamp 0 -> 1\n"
               "  > var key_param = 10090\n"

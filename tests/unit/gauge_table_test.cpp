@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include <string>
 
 #include "host/host.h"
@@ -154,6 +155,57 @@ TEST_F(GaugeTable, ForwardingRoutinesPassTheirOwnGaugesRoot) {
         EXPECT_EQ(seen, gauge->elements[0]);
         EXPECT_EQ(seen_value, 77 + i);
     }
+    imports->panel_services.table = nullptr;
+}
+
+std::size_t state_size(uint32_t type) {
+    switch (type) {
+        case qerolint_u8: case qerolint_i8: return 1;
+        case qerolint_u16: case qerolint_i16: return 2;
+        case qerolint_u32: case qerolint_i32: case qerolint_f32: return 4;
+        case qerolint_f64: return 8;
+        default: return sizeof(void*);
+    }
+}
+
+// Every variable's bytes and every element's flags, to see whether anything moved.
+std::vector<uint8_t> module_state(const QerolintStateEntry* entries, std::size_t count, const Linkage& linkage) {
+    std::vector<uint8_t> bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* p = static_cast<const uint8_t*>(entries[i].address);
+        bytes.insert(bytes.end(), p, p + state_size(entries[i].type));
+    }
+    for (std::size_t g = 0; g < gauge_count; ++g) {
+        for (Element* e = linkage.gauges[g]->elements[0]; e != nullptr; e = e->header.next[0]) {
+            const auto* p = reinterpret_cast<const uint8_t*>(&e->header.image_flags);
+            bytes.insert(bytes.end(), p, p + sizeof e->header.image_flags);
+        }
+    }
+    return bytes;
+}
+
+TEST_F(GaugeTable, CallbacksIgnoreEveryCodeButInstallUpdateAndKill) {
+    auto table_fn = reinterpret_cast<decltype(&qerolint_state_table)>(dlsym(module, "qerolint_state_table"));
+    ASSERT_NE(table_fn, nullptr);
+    std::size_t count = 0;
+    const QerolintStateEntry* entries = table_fn(&count);
+
+    // Any call into the host would mean the callback acted.
+    static int host_calls = 0;
+    PanelHost host{};
+    for (HostRoutine& routine : host.routine) routine = [] { ++host_calls; };
+    imports->panel_services.table = &host;
+
+    const std::vector<uint8_t> before = module_state(entries, count, *linkage);
+    for (std::size_t g = 0; g < gauge_count; ++g) {
+        GaugeDescriptor* gauge = linkage->gauges[g];
+        if (gauge->callback == nullptr) continue;
+        for (int32_t code : {-1, 0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 0x7FFFFFFF}) {
+            gauge->callback(gauge, code, 0);
+        }
+    }
+    EXPECT_EQ(host_calls, 0);
+    EXPECT_TRUE(module_state(entries, count, *linkage) == before);
     imports->panel_services.table = nullptr;
 }
 

@@ -1,0 +1,14 @@
+// The RH DC generator's ammeter.
+#include "electrical/electrical_state.h"
+#include "frame/gauge.h"
+
+namespace qerolint {
+namespace {
+
+QEROLINT_GAUGE_ELEMENTS(elec_amp_gen2, background_image(), meter_needle<amp_gen2_a, 0, 50>(68, 68));
+
+}  // namespace
+
+QEROLINT_GAUGE(elec_amp_gen2, nullptr, no_mouse_areas)
+
+}  // namespace qerolint

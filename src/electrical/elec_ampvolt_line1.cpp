@@ -1,0 +1,16 @@
+// TR line 1's ampere-voltmeter.
+#include "electrical/electrical_state.h"
+#include "electrical/line_meter.h"
+#include "frame/gauge.h"
+
+namespace qerolint {
+namespace {
+
+QEROLINT_GAUGE_ELEMENTS(elec_ampvolt_line1, background_image(), line_volt_needle<tr_line1_volt_v>(),
+                        line_ampere_needle<tr_line1_current_a>());
+
+}  // namespace
+
+QEROLINT_GAUGE(elec_ampvolt_line1, nullptr, no_mouse_areas)
+
+}  // namespace qerolint
