@@ -6,6 +6,10 @@
 #   wine.sh STATE AUDIO PROGRAM [ARGS...]      runs PROGRAM; AUDIO is none or alsa-null
 #   wine.sh STATE AUDIO --scenarios BENCH MODULE DIR [EXTRA.scn...]
 #       runs the scenarios of DIR that the Windows module can run, then EXTRA
+#   wine.sh STATE AUDIO --walk-through BENCH MODULE DEMO.scn
+#       runs the bench's walk-through, narrated, without the lines the Windows
+#       module cannot run (module variables) and without its expectations
+#       (some rest on those variables): its clicks, inputs and frames
 #
 # With AUDIO none every Wine audio driver is off, so DirectSound cannot be
 # created; with alsa-null only the ALSA driver is on, on a configuration whose
@@ -74,14 +78,20 @@ case "$mode" in
         ;;
 esac
 
-if [ "${1:-}" != --scenarios ]; then
-    exec "$wine64" "$@"
-fi
-
 # The Windows module exports only its two records: no state table and no
 # stand-in sound device, so scenarios that set or check module variables or
 # check sounds cannot run on it.
-shift
+case "${1:-}" in
+    --walk-through)
+        bench=$2 module=$3 demo=$4
+        walk="$state/walk-through-$mode.scn"
+        grep -Ev '^[[:space:]]*(var|expect)([[:space:]]|$)' "$demo" > "$walk"
+        exec "$wine64" "$bench" --module "$module" run --verbose "$walk"
+        ;;
+    --scenarios) shift ;;
+    *) exec "$wine64" "$@" ;;
+esac
+
 bench=$1 module=$2 dir=$3
 shift 3
 extras=$#
