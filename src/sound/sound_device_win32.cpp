@@ -27,6 +27,11 @@ WAVEFORMATEX wave_format_of(const WaveFormat& format) {
     return wave;
 }
 
+bool is_playing(IDirectSoundBuffer* buffer) {
+    DWORD status = 0;
+    return SUCCEEDED(buffer->GetStatus(&status)) && (status & DSBSTATUS_PLAYING) != 0;
+}
+
 }  // namespace
 
 SoundDevice* sound_device_open() {
@@ -69,6 +74,7 @@ SoundBuffer* sound_buffer_create(SoundDevice* on, const char*, const WaveFormat&
         return nullptr;
     }
     slot->direct_sound_buffer = created;
+    slot->stopped_part_way = false;
     return slot;
 }
 
@@ -92,12 +98,21 @@ void sound_buffer_unlock(SoundBuffer* buffer, const LockedRegions& written) {
     buffer->direct_sound_buffer->Unlock(written.first, written.first_bytes, written.second, written.second_bytes);
 }
 
+// A sound that played to its end starts again from the beginning; only one
+// stopped part-way resumes where it stopped.
 void sound_buffer_play(SoundBuffer* buffer, uint32_t flags) {
-    if (buffer->direct_sound_buffer != nullptr) buffer->direct_sound_buffer->Play(0, 0, flags);
+    IDirectSoundBuffer* playing = buffer->direct_sound_buffer;
+    if (playing == nullptr) return;
+    if (!is_playing(playing) && !buffer->stopped_part_way) playing->SetCurrentPosition(0);
+    buffer->stopped_part_way = false;
+    playing->Play(0, 0, flags);
 }
 
 void sound_buffer_stop(SoundBuffer* buffer) {
-    if (buffer->direct_sound_buffer != nullptr) buffer->direct_sound_buffer->Stop();
+    IDirectSoundBuffer* stopping = buffer->direct_sound_buffer;
+    if (stopping == nullptr) return;
+    if (is_playing(stopping)) buffer->stopped_part_way = true;
+    stopping->Stop();
 }
 
 void sound_buffer_set_volume(SoundBuffer* buffer, int32_t attenuation) {

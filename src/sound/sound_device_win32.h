@@ -14,6 +14,7 @@ struct SoundDevice {
 
 struct SoundBuffer {
     IDirectSoundBuffer* direct_sound_buffer;   // null while the slot is free
+    bool stopped_part_way;                     // by a stop, not by reaching its end
 };
 
 }  // namespace qerolint

@@ -206,6 +206,16 @@ void check_playing(Sound once, Sound looping) {
     CHECK(sound_play(looping, 1) == 1 && (status_of(looping) & DSBSTATUS_LOOPING) != 0, "resumed");
     CHECK(sound_stop(looping) == 1);
     CHECK(sound_stop(once) == 1);
+
+    // Played to its end, a one-shot sound starts again from the beginning
+    // rather than at its end, where it would stop at once.
+    CHECK(sound_play(once, 0) == 1);
+    for (int waited = 0; waited < 100 && status_of(once) != 0; ++waited) Sleep(20);
+    CHECK(status_of(once) == 0, "a one-shot sound ends by itself");
+    CHECK(sound_play(once, 0) == 1);
+    CHECK(status_of(once) == DSBSTATUS_PLAYING && play_position(once) < 4096, "replayed from its start",
+          std::to_string(play_position(once)));
+    CHECK(sound_stop(once) == 1);
 }
 
 void check_volume(Sound sound) {
