@@ -32,6 +32,10 @@ constexpr int32_t capacity_with_stby_batteries = 1800;
 constexpr int32_t capacity_norm_battery_only = 900;
 constexpr int32_t charging_current_a = 50;
 
+// Each DC generator's ammeter, by [both on line][TR lines loaded][TADG on]:
+// the TR lines take part of the load.
+constexpr uint8_t generator_load_a[2][2][2] = {{{40, 45}, {24, 24}}, {{22, 25}, {12, 12}}};
+
 QEROLINT_GAUGE_ELEMENTS(elec_bus_bat, background_image(),
                         icon(0, 63),                                  // over both selector areas
                         icon(0, 63, Initially::hidden),
@@ -74,6 +78,9 @@ void discharge(int64_t used_since_period_start) {
     if (batt_charge == 0) batt_exhausted = 1;
 }
 
+// Whole seconds since the running period began.
+int64_t period_elapsed_s(double time_s) { return truncate_to<int32_t>(time_s - batt_period_start_s); }
+
 void update_charge(double time_s) {
     const int32_t whole_seconds = truncate_to<int32_t>(time_s);
     if (batt_current_a < -1 && !batt_discharging) {
@@ -81,7 +88,7 @@ void update_charge(double time_s) {
         batt_discharging = 1;
     }
     if (batt_discharging) {
-        const int64_t elapsed = truncate_to<int32_t>(time_s - batt_period_start_s);
+        const int64_t elapsed = period_elapsed_s(time_s);
         switch (batt_current_a) {
             case -120: discharge(3 * elapsed); break;
             case -50: discharge(elapsed); break;
@@ -99,19 +106,15 @@ void update_charge(double time_s) {
         if (batt_charge > batt_capacity) {
             batt_charge = static_cast<int16_t>(batt_capacity);
         } else {
-            const int64_t elapsed = truncate_to<int32_t>(time_s - batt_period_start_s);
-            batt_charge = within_capacity(int64_t{batt_charge_base} + elapsed);
+            batt_charge = within_capacity(int64_t{batt_charge_base} + period_elapsed_s(time_s));
         }
     }
 }
 
-// What each generator's ammeter shows, the TR lines taking part of the load.
 void update_generator_ammeters() {
-    const bool tr_lines_loaded = tr_line1_current_a + tr_line2_current_a > 0;
     const bool both = dcgen_lh_online && dcgen_rh_online;
-    uint8_t share = 0;
-    if (both) share = tr_lines_loaded ? 12 : (tadg_on ? 25 : 22);
-    else share = tr_lines_loaded ? 24 : (tadg_on ? 45 : 40);
+    const bool tr_lines_loaded = tr_line1_current_a + tr_line2_current_a > 0;
+    const uint8_t share = generator_load_a[both][tr_lines_loaded][tadg_on != 0];
     amp_gen1_a = dcgen_lh_online ? share : 0;
     amp_gen2_a = dcgen_rh_online ? share : 0;
 }
@@ -155,6 +158,13 @@ void update_load_buses() {
     bus_radionav2_powered = bus_stby_batt_powered && bus_dcgen_powered;
     bus_pp11_ess_powered = bus_norm_batt_powered || extpwr_feeding || ac_gndpwr_connected || tr_lh_on;
     if (bus_pp11_ess_powered) bus_extinguisher_powered = 1;
+}
+
+// Ground power feeding the network keeps both generators off line.
+bool generator_online(double n2_percent, bool host_failed, uint8_t tripped, uint8_t generator_switch,
+                      uint8_t hp_cock_open) {
+    return n2_percent > 20.0 && !host_failed && tripped == dcgen_trip_normal && !extpwr_feeding &&
+           generator_switch == dcgen_switch_on && hp_cock_open == 1;
 }
 
 uint8_t dc_voltage() {
@@ -206,10 +216,8 @@ void update() {
 
     const double n2_left = read_token<0x271>();
     const double n2_right = read_token<0x284>();
-    dcgen_lh_online = n2_left > 20.0 && !host_failed && dcgen_lh_tripped == 0 && !extpwr_feeding &&
-                      dcgen_lh_sw == 1 && hp_cock_left_open == 1;
-    dcgen_rh_online = n2_right > 20.0 && !host_failed && dcgen_rh_tripped == 0 && !extpwr_feeding &&
-                      dcgen_rh_sw == 1 && hp_cock_right_open == 1;
+    dcgen_lh_online = generator_online(n2_left, host_failed, dcgen_lh_tripped, dcgen_lh_sw, hp_cock_left_open);
+    dcgen_rh_online = generator_online(n2_right, host_failed, dcgen_rh_tripped, dcgen_rh_sw, hp_cock_right_open);
 
     update_generator_ammeters();
     update_battery_buses();
