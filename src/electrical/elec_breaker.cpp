@@ -34,24 +34,20 @@ struct GeneratorSide {
     uint8_t& guard_open;
     uint8_t& tripped;
     uint8_t& test_overheat;
-    std::size_t guard_closed_picture, guard_open_picture, switch_up_picture, switch_down_picture, overheat_light;
+    GuardedSwitchPictures pictures;
+    std::size_t overheat_light;
 };
 
 constinit GeneratorSide lh{dcgen_lh_sw, dcgen_lh_guard_open, dcgen_lh_tripped, dcgen_lh_test_overheat,
-                           lh_guard_closed, lh_guard_open, lh_switch_up, lh_switch_down, lh_overheat_light};
+                           {lh_guard_closed, lh_guard_open, lh_switch_up, lh_switch_down}, lh_overheat_light};
 constinit GeneratorSide rh{dcgen_rh_sw, dcgen_rh_guard_open, dcgen_rh_tripped, dcgen_rh_test_overheat,
-                           rh_guard_closed, rh_guard_open, rh_switch_up, rh_switch_down, rh_overheat_light};
+                           {rh_guard_closed, rh_guard_open, rh_switch_up, rh_switch_down}, rh_overheat_light};
 
 // Switching off is the crew's answer to a trip, and a reset action of the
 // panel: it clears the OVERHEAT test and the fault flag.
 void update_side(const GeneratorSide& side) {
     const bool on = side.sw == dcgen_switch_on;
-    // The guard cannot lie closed over a switch at OFF.
-    const bool guard_closed = on && side.guard_open == 0;
-    show(graphics, side.guard_closed_picture, guard_closed);
-    show(graphics, side.guard_open_picture, !guard_closed);
-    show(graphics, side.switch_up_picture, on && !guard_closed);
-    show(graphics, side.switch_down_picture, !on);
+    show_guarded_switch(graphics, side.pictures, side.guard_open != guard_closed, on);
     if (!on) {
         if (side.tripped == dcgen_trip_tripped) side.tripped = dcgen_trip_acknowledged;
         side.test_overheat = 0;

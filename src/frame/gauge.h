@@ -277,12 +277,6 @@ constexpr ElementSpec meter_needle(int32_t x, int32_t y) {
     return needle(x, y, clamped_needle<Variable, Low, High>, even_scale<Low, High, Sweep>);
 }
 
-// A selector knob drawn as a needle: it points at the position.
-template <auto& Position>
-double knob_position(Element*) {
-    return static_cast<double>(Position);
-}
-
 // ---------------------------------------------------------------- callbacks
 
 // A callback that acts on no service: the gauge works through its value

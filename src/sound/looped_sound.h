@@ -8,8 +8,8 @@
 namespace qerolint {
 
 // Starts the loop once when the condition begins to hold and stops it once
-// when it ends. `looping` remembers which; its owner clears it when the
-// sounds are released, so that a reinstalled panel starts the loop again.
+// when it ends. `looping` remembers which; its owner ends the loop when the
+// panels close (kill), so that reinstalled panels start it again.
 inline void loop_while(Sound sound, bool condition, uint8_t& looping) {
     if (condition == (looping != 0)) return;
     looping = condition ? 1 : 0;
