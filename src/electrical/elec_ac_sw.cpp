@@ -14,7 +14,7 @@ constexpr NeedlePoint knob_angles[] = {{ac_volts_off, -75.0}, {ac_volts_26v_tran
 QEROLINT_GAUGE_ELEMENTS(elec_ac_sw, background_image(),
                         icon(17, 105),                       // over the SYST.1 area
                         icon(62, 105, Initially::hidden),    // over the SYST.2 area
-                        needle(62, 45, knob_position<ac_volt_sel>, knob_angles));
+                        needle(62, 45, needle_at<ac_volt_sel>, knob_angles));
 
 uint8_t ac_voltage() {
     switch (ac_volt_sel) {

@@ -255,6 +255,12 @@ void spring_back(Lever& lever) {
 
 // ---------------------------------------------------------------- needles
 
+// A needle that shows its variable as it stands, such as a selector knob.
+template <auto& Variable>
+double needle_at(Element*) {
+    return static_cast<double>(Variable);
+}
+
 // A needle that limits its variable to the dial and keeps the limit.
 template <auto& Variable, auto Low, auto High>
 double clamped_needle(Element*) {
