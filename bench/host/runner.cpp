@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,17 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// False when the file cannot be opened. A directory opens on some systems
+// and then reads as nothing, as if it were an empty scenario.
+bool read_whole_file(const std::string& path, std::ostringstream& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return false;
+    text << in.rdbuf();
+    return true;
+}
+
 }  // namespace
 
 ScenarioRun::ScenarioRun(std::string label, RunOptions options, std::ostream& out)
@@ -75,7 +87,7 @@ ScenarioRun::ScenarioRun(std::string label, RunOptions options, std::ostream& ou
 ScenarioRun::~ScenarioRun() = default;
 
 void ScenarioRun::report(int line, const std::string& message) {
-    out_ << label_ << ":" << line << ": " << message << "\n";
+    out_ << label_ << ":" << line << ": " << shorten_message(message) << "\n";
 }
 
 FileResult ScenarioRun::run(std::string_view text) {
@@ -147,10 +159,18 @@ bool ScenarioRun::bind(const Scenario& scenario, std::vector<Bound>& bound) {
 
     std::vector<int> placement;
     bool placed = false;
+    double rate = default_frame_rate;   // every `rate` comes before the first `advance`
     for (std::size_t i = 0; i < scenario.commands.size(); ++i) {
         const Command& command = scenario.commands[i];
         Bound& b = bound[i];
         switch (command.kind) {
+            case CommandKind::rate: rate = command.value.value; break;
+            case CommandKind::advance:
+                if (const double frames = frames_to_advance(command.value.value, rate); frames > max_step_frames)
+                    error(command.line, "advance " + format_number(command.value.value) + " at " + format_number(rate) +
+                                            " frames per second is more frames than a step may run (" +
+                                            format_number(max_step_frames) + ")");
+                break;
             case CommandKind::place_all:
             case CommandKind::place: {
                 if (!placed) placement.clear();
@@ -363,7 +383,8 @@ std::string ScenarioRun::check(const Command& command, const Bound& bound) {
                 if (played.empty()) return {};
                 return "expected no sound, got " + join(played) + " played";
             }
-            const auto times = std::count(played.begin(), played.end(), command.name);
+            const auto times = std::count_if(played.begin(), played.end(),
+                                             [&](const std::string& name) { return same_resource_name(name, command.name); });
             const QerolintSoundBuffer* buffer = host.sound_buffer(command.name);
             const std::string now = buffer == nullptr ? "not loaded"
                                     : !buffer->playing ? "silent"
@@ -403,14 +424,12 @@ int run_files(const std::vector<std::string>& files, const RunOptions& options, 
     int passed = 0, failed = 0;
     bool all_runnable = true;
     for (const std::string& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        std::ostringstream text;
+        if (!read_whole_file(file, text)) {
             out << file << ": cannot read the file\n";
             all_runnable = false;
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
         FileResult result;
         {
             ScenarioRun run(file, options, out);

@@ -453,7 +453,7 @@ Scenario parse_scenario(std::string_view text) {
             if (needs_module(command.kind) && started_on == 0) started_on = line_number;
             scenario.commands.push_back(std::move(command));
         } catch (const LineError& error) {
-            scenario.errors.push_back({line_number, error.message});
+            scenario.errors.push_back({line_number, shorten_message(error.message)});
         }
         if (text.empty()) break;
     }
@@ -483,6 +483,19 @@ bool compare_holds(double actual, Compare compare, double expected, bool has_tol
         case Compare::greater_equal: return actual >= expected;
     }
     return false;
+}
+
+std::string shorten_message(std::string message) {
+    constexpr std::size_t head = 160, tail = 60;
+    if (message.size() <= head + tail + 5) return message;
+    // Cut between UTF-8 characters, not inside one.
+    auto character_start = [&](std::size_t at) {
+        while (at > 0 && (static_cast<unsigned char>(message[at]) & 0xC0) == 0x80) --at;
+        return at;
+    };
+    const std::size_t head_end = character_start(head);
+    const std::size_t tail_begin = character_start(message.size() - tail);
+    return message.substr(0, head_end) + " ... " + message.substr(tail_begin);
 }
 
 std::string format_number(double value) {

@@ -85,6 +85,10 @@ bool needs_module(CommandKind kind);
 const char* compare_symbol(Compare compare);
 bool compare_holds(double actual, Compare compare, double expected, bool has_tolerance, double tolerance);
 
+// A message cut in its middle when it runs long, so that a huge word of a bad
+// line is not printed whole.
+std::string shorten_message(std::string message);
+
 // Shortest text that reads back as the same double.
 std::string format_number(double value);
 std::string format_hex(uint32_t value);

@@ -1,6 +1,7 @@
 #include "host/stand_in.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -16,6 +17,7 @@ PanelHost host_table{};
 
 constexpr uint32_t sound_sample_rate = 44100;
 constexpr double ticks_per_second = 18.2;
+constexpr double longest_mix_samples = 86400.0 * sound_sample_rate;   // a day
 
 // Tokens the module reads through the integer half of the record.
 constexpr uint32_t integer_tokens[] = {
@@ -90,6 +92,12 @@ void fill_host_table() {
 int32_t as_int32(double value) { return static_cast<int32_t>(saturating_int64(value)); }
 
 }  // namespace
+
+bool same_resource_name(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 bool is_integer_token(uint32_t token) {
     return std::find(std::begin(integer_tokens), std::end(integer_tokens), token) != std::end(integer_tokens);
@@ -173,8 +181,9 @@ void Host::run_frame() {
         const SoundDevice& sound = module_->sound();
         sound.set_frame(frame_number_);
         sound_samples_due_ += sound_sample_rate / frame_rate_;
-        const double whole = std::floor(sound_samples_due_);
-        sound_samples_due_ -= whole;
+        // At a crawling rate one frame outlasts every sound: this many samples are as good as more.
+        const double whole = std::min(std::floor(sound_samples_due_), longest_mix_samples);
+        sound_samples_due_ = std::min(sound_samples_due_ - whole, 1.0);
         sound.mix(nullptr, static_cast<std::size_t>(whole), sound_sample_rate);
     }
     for (const int index : placement_) {
@@ -186,13 +195,19 @@ void Host::run_frame() {
                 if (element->value[k] != nullptr) element->value[k](element);
         }
     }
+    // Frame by frame, a long step cannot overflow the device's own call log.
+    collect_sound_calls();
+}
+
+double frames_to_advance(double seconds, double frames_per_second) {
+    const double exact = seconds * frames_per_second;
+    // A product such as 0.1 x 30 lands a hair above the whole number it means.
+    const double frames = std::ceil(exact - 1e-9 * std::max(1.0, exact));
+    return frames > 0.0 ? frames : 0.0;
 }
 
 std::size_t Host::frames_for(double seconds) const {
-    const double exact = seconds * frame_rate_;
-    // A product such as 0.1 x 30 lands a hair above the whole number it means.
-    const double frames = std::ceil(exact - 1e-9 * std::max(1.0, exact));
-    return frames > 0.0 ? static_cast<std::size_t>(frames) : 0;
+    return static_cast<std::size_t>(std::min(frames_to_advance(seconds, frame_rate_), max_step_frames));
 }
 
 bool Host::press(int gauge, int32_t x, int32_t y, uint32_t button, uint32_t flags) {
@@ -237,7 +252,7 @@ const QerolintSoundBuffer* Host::sound_buffer(const std::string& name) const {
     const QerolintSoundBuffer* buffers = nullptr;
     const std::size_t count = module_->sound().buffers(&buffers);
     for (std::size_t i = 0; i < count; ++i)
-        if (buffers[i].name != nullptr && name == buffers[i].name) return &buffers[i];
+        if (buffers[i].name != nullptr && same_resource_name(name, buffers[i].name)) return &buffers[i];
     return nullptr;
 }
 

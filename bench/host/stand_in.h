@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr uint32_t token_simulation_time = 0x25C;
 inline constexpr uint32_t key_window_toggle = 0x103CA;
 inline constexpr uint32_t key_window_open = 0x103CB;
 inline constexpr uint32_t key_window_close = 0x103CC;
+// The most frames one step may run, as `frame N` and `hold` take them.
+inline constexpr double max_step_frames = 2147483647.0;
 
 struct KeyEvent {
     uint32_t event;
@@ -96,7 +99,7 @@ public:
     bool started() const { return started_; }
     void start();
     void run_frame();
-    std::size_t frames_for(double seconds) const;
+    std::size_t frames_for(double seconds) const;   // within max_step_frames
     // Calls the handler of the first clickable area of the gauge that holds the
     // point and takes `button`; false when none does.
     bool press(int gauge, int32_t x, int32_t y, uint32_t button, uint32_t flags);
@@ -154,6 +157,12 @@ private:
 
     StepLog log_;
 };
+
+// Resource names match without regard to case, as the module finds them.
+bool same_resource_name(std::string_view a, std::string_view b);
+
+// ceil(seconds x rate): the frames `advance` runs, as a whole number.
+double frames_to_advance(double seconds, double frames_per_second);
 
 // Tokens the module reads as a 32-bit integer in the low half of the value.
 bool is_integer_token(uint32_t token);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -284,7 +285,12 @@ TEST(BenchRunner, SoundsFromTheStandInDevice) {
         "frame\n"
         "expect sound CLICK volume -1500\n"
         "expect sound ELECMID volume -1500\n" // fails
-        "expect var mixed_samples == 87230\n", // 36 frames of 44100 / 18.2 samples
+        "expect var mixed_samples == 87230\n" // 36 frames of 44100 / 18.2 samples
+        "var sound_request = 1\n"
+        "frame\n"
+        "expect sound click played\n"         // resource names ignore case
+        "expect sound Elecmid volume 0\n"
+        "expect sound elecmid not played\n",
         FIXTURE_SOUND_MODULE_PATH);
     EXPECT_EQ(o.output,
               "t.scn:7: expected sound CLICK looping, got playing once\n"
@@ -292,7 +298,7 @@ TEST(BenchRunner, SoundsFromTheStandInDevice) {
               "t.scn:16: expected no sound, got ELECMID played\n"
               "t.scn:23: expected sound ELECMID looping, got silent\n"
               "t.scn:27: expected sound ELECMID volume -1500, got volume 0\n");
-    EXPECT_EQ(o.result.passed, 13);
+    EXPECT_EQ(o.result.passed, 16);
     EXPECT_EQ(o.result.failed, 5);
 }
 
@@ -305,6 +311,37 @@ TEST(BenchRunner, SoundCallsCarryTheFrameTheyWereMadeIn) {
     EXPECT_EQ(call.sound, "CLICK");
     EXPECT_EQ(call.op, qerolint_sound_play);
     EXPECT_EQ(call.frame, 5u);
+}
+
+// The fixture's device logs 64 calls; a step of many frames makes more.
+TEST(BenchRunner, ALongStepKeepsEverySoundCall) {
+    std::ostringstream out;
+    ScenarioRun scenario("t.scn", {FIXTURE_SOUND_MODULE_PATH, nullptr}, out);
+    const FileResult result = scenario.run(
+        "var sound_repeat = 1\n"
+        "var sound_request = 2\n"
+        "frame 100\n"
+        "expect sound ELECMID played\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(result.passed, 1);
+    EXPECT_EQ(scenario.host()->log().sounds.size(), 100u);
+    EXPECT_EQ(scenario.host()->log().sounds.back().frame, 100u);
+}
+
+// A frame of 1e300 seconds outlasts every sound: the device is played on
+// for a bounded number of samples, not an undefined conversion.
+TEST(BenchRunner, ACrawlingRateStillPlaysTheDevice) {
+    const Outcome o = run(
+        "rate 1e-300\n"
+        "var sound_request = 1\n"
+        "frame\n"
+        "expect sound CLICK played\n"
+        "frame\n"
+        "expect sound CLICK silent\n"
+        "expect var time_seen > 1e300\n",
+        FIXTURE_SOUND_MODULE_PATH);
+    EXPECT_EQ(o.output, "");
+    EXPECT_EQ(o.result.passed, 3);
 }
 
 TEST(BenchRunner, NarrationTellsEachStepAndWhatChanged) {
@@ -388,6 +425,7 @@ TEST(BenchRunner, NamesAreCheckedBeforeAnythingRuns) {
         "expect value probe 4.2 == 0\n"
         "expect shown probe 7\n"
         "expect sound NOSUCH played\n"
+        "advance 1e30\n"                  // more frames than a step may run
         "expect var updates == 0\n");
     EXPECT_EQ(o.output,
               "t.scn:1: unknown gauge 'nosuch'\n"
@@ -400,9 +438,18 @@ TEST(BenchRunner, NamesAreCheckedBeforeAnythingRuns) {
               "t.scn:8: probe element 6 is a string: it has no value callback\n"
               "t.scn:9: element 4 of probe is a moving image with no callback 4.2\n"
               "t.scn:10: gauge probe has 7 elements (0 to 6): there is no element 7\n"
-              "t.scn:11: unknown sound 'NOSUCH'\n");
+              "t.scn:11: unknown sound 'NOSUCH'\n"
+              "t.scn:12: advance 1e+30 at 18.2 frames per second is more frames than a step may run (2147483647)\n");
     EXPECT_FALSE(o.result.runnable);
     EXPECT_EQ(o.result.passed + o.result.failed, 0);
+}
+
+TEST(BenchRunner, AdvanceIsBoundedAtTheScenariosOwnRate) {
+    // 3e6 s would be 54.6 million frames at the default rate, but 3 billion at 1000.
+    const Outcome o = run("rate 1000\nadvance 3e6\n");
+    EXPECT_EQ(o.output, "t.scn:2: advance 3e+06 at 1000 frames per second is more frames than a step may run "
+                        "(2147483647)\n");
+    EXPECT_FALSE(o.result.runnable);
 }
 
 TEST(BenchRunner, SyntaxErrorsComeBeforeLoadingAndAModuleThatWillNotLoadIsNamed) {
@@ -459,6 +506,13 @@ TEST_F(ScenarioFiles, ExitCodesAndCounts) {
 
     EXPECT_EQ(run_all({::testing::TempDir() + "missing.scn"}, output), 2);
     EXPECT_EQ(output, ::testing::TempDir() + "missing.scn: cannot read the file\n0 passed, 0 failed\n");
+
+    // A directory opens, then reads as nothing: it is no empty scenario.
+    const std::string directory = ::testing::TempDir() + "scenario_directory";
+    std::filesystem::create_directory(directory);
+    EXPECT_EQ(run_all({directory, pass}, output), 2);
+    EXPECT_EQ(output, directory + ": cannot read the file\n" + pass + ": 2 passed, 0 failed\n2 passed, 0 failed\n");
+    std::filesystem::remove(directory);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ uint16_t medium = 0;
 void* snd_click = nullptr;
 void* snd_elecmid = nullptr;
 uint32_t sound_request = 0;
+uint8_t sound_repeat = 0;   // keeps the request for every frame
 uint32_t mixed_samples = 0;
 char counter_text[16] = "";
 
@@ -131,7 +132,7 @@ void probe_callback(GaugeDescriptor*, int32_t service, uintptr_t) {
     if (service != service_update) return;
     ++updates;
     sound_act(sound_request);
-    sound_request = 0;
+    if (!sound_repeat) sound_request = 0;
     TokenVar integer_var{0x2E, nullptr, 0, {0.0}, {0.0}};
     TokenVar double_var{0x3C, nullptr, 0, {0.0}, {0.0}};
     TokenVar tick_var{0x1, nullptr, 0, {0.0}, {0.0}};
@@ -246,7 +247,7 @@ const QerolintStateEntry state_entries[] = {
     ENTRY(qerolint_u32, key_to_send), ENTRY(qerolint_u32, key_param),     ENTRY(qerolint_u8, toggle_window),  ENTRY(qerolint_i32, toggle_result),
     ENTRY(qerolint_u32, installs),     ENTRY(qerolint_u32, kills),         ENTRY(qerolint_u32, value_calls),
     ENTRY(qerolint_i8, small),         ENTRY(qerolint_u16, medium),        ENTRY(qerolint_sound, snd_click),
-    ENTRY(qerolint_sound, snd_elecmid), ENTRY(qerolint_u32, sound_request),
+    ENTRY(qerolint_sound, snd_elecmid), ENTRY(qerolint_u32, sound_request), ENTRY(qerolint_u8, sound_repeat),
     ENTRY(qerolint_u32, mixed_samples),
 };
 #undef ENTRY

@@ -193,6 +193,22 @@ TEST(ScenarioText, EveryErrorNamesItsLine) {
     }
 }
 
+// A bad line of megabytes is named, not printed whole.
+TEST(ScenarioText, AHugeBadWordIsCutInItsMiddle) {
+    const std::string word(1'000'000, 'x');
+    const Scenario s = parse_scenario("frame " + word + "9\nbogus" + word + "\n");
+    ASSERT_EQ(s.errors.size(), 2u);
+    EXPECT_EQ(s.errors[0].message, "bad number '" + std::string(148, 'x') + " ... " + std::string(38, 'x') +
+                                       "9' for the frame count");
+    EXPECT_EQ(s.errors[1].message.rfind("unknown command 'bogusxxx", 0), 0u);
+    EXPECT_EQ(s.errors[1].message.size(), 225u);
+    // Never inside a character: each "é" is two bytes, starting at odd offsets here.
+    std::string text = "a";
+    for (int i = 0; i < 200; ++i) text += "\xC3\xA9";
+    text += "b";
+    EXPECT_EQ(shorten_message(text), text.substr(0, 159) + " ... " + text.substr(341));
+}
+
 TEST(ScenarioText, SetUpAfterTheModuleStartedIsAnError) {
     const Scenario s = parse_scenario(
         "rate 20\n"

@@ -127,6 +127,53 @@ TEST_F(GaugeTable, EveryChainStartsAtAStaticBackgroundOwnedByItsGauge) {
     }
 }
 
+// The host knows only these: any other flag or cursor value, a second static
+// image or a moving element without its callbacks would draw or route wrongly.
+TEST_F(GaugeTable, AreasAndElementsUseOnlyWhatTheHostKnows) {
+    const std::set<uint32_t> flags = {mouse_left, mouse_left_repeat, mouse_left_move, mouse_move,
+                                      mouse_right | mouse_left_move};
+    const std::set<int32_t> cursors = {cursor_hand, cursor_up, cursor_down, cursor_none};
+    auto zero_box = [](const MouseArea& a) { return a.x == 0 && a.y == 0 && a.width == 0 && a.height == 0; };
+    for (std::size_t i = 0; i < gauge_count; ++i) {
+        GaugeDescriptor* gauge = linkage->gauges[i];
+        SCOPED_TRACE(gauge->name);
+        const MouseArea* areas = gauge->mouse_areas;
+        EXPECT_TRUE(zero_box(areas[0]));
+        EXPECT_EQ(areas[0].cursor, cursor_none);
+        for (int a = 1; areas[a].kind != area_list_close && a < 200; ++a) {
+            SCOPED_TRACE(a);
+            if (areas[a].kind == area_tooltip) {
+                EXPECT_TRUE(zero_box(areas[a]));
+                EXPECT_EQ(areas[a].cursor, cursor_none);
+                EXPECT_NE(areas[a].tooltip_text, nullptr);
+                continue;
+            }
+            EXPECT_TRUE(flags.count(areas[a].flags)) << std::hex << areas[a].flags;
+            EXPECT_TRUE(cursors.count(areas[a].cursor)) << areas[a].cursor;
+        }
+        for (Element* e = gauge->elements[0]->header.next[0]; e != nullptr; e = e->header.next[0]) {
+            const ValueCallback* v = e->value;
+            switch (e->header.kind) {
+                case element_icon: EXPECT_TRUE(!v[0] && !v[1] && !v[2]); break;
+                case element_needle:
+                    EXPECT_TRUE(v[0] && !v[1] && !v[2]);
+                    EXPECT_NE(e->needle_table, nullptr);
+                    EXPECT_GE(e->needle_points, 2u);
+                    break;
+                case element_moving_image:
+                case element_slider: EXPECT_TRUE(v[0] && v[1] && !v[2]); break;
+                case element_sprite: EXPECT_TRUE(v[0] || v[1] || v[2]); break;
+                case element_string:
+                    EXPECT_TRUE(v[0] && !v[1] && !v[2]);
+                    EXPECT_NE(e->text, nullptr);
+                    EXPECT_GT(e->text_capacity, 0u);
+                    break;
+                default: ADD_FAILURE() << "element of kind " << e->header.kind << " after the root";
+            }
+        }
+    }
+}
+
 TEST_F(GaugeTable, PicturesOnlyGaugesHaveNoCallbackAndNoAreas) {
     for (std::size_t i : {99, 100, 112, 113, 114, 122}) {
         GaugeDescriptor* gauge = linkage->gauges[i];
