@@ -425,21 +425,17 @@ int run_files(const std::vector<std::string>& files, const RunOptions& options, 
     bool all_runnable = true;
     for (const std::string& file : files) {
         std::ostringstream text;
+        FileResult result;
         if (!read_whole_file(file, text)) {
             out << file << ": cannot read the file\n";
-            all_runnable = false;
-            continue;
-        }
-        FileResult result;
-        {
+            result.runnable = false;
+        } else {
             ScenarioRun run(file, options, out);
             result = run.run(text.str());
         }
-        if (!result.runnable) {
-            out << file << ": not run\n";
-            all_runnable = false;
-            continue;
-        }
+        // Every file gets its count line; the error lines above it and the
+        // exit code tell that it could not be run (to its end).
+        if (!result.runnable) all_runnable = false;
         out << file << ": " << result.passed << " passed, " << result.failed << " failed\n";
         passed += result.passed;
         failed += result.failed;

@@ -501,17 +501,20 @@ TEST_F(ScenarioFiles, ExitCodesAndCounts) {
 
     EXPECT_EQ(run_all({fail, bad, pass}, output), 2);
     EXPECT_EQ(output, fail + ":2: expected updates == 2, got 1\n" + fail + ": 0 passed, 1 failed\n" + bad +
-                          ":1: the frame count 0 is out of range (1 to 2147483647)\n" + bad + ": not run\n" + pass +
+                          ":1: the frame count 0 is out of range (1 to 2147483647)\n" + bad + ": 0 passed, 0 failed\n" +
+                          pass +
                           ": 2 passed, 0 failed\n2 passed, 1 failed\n");
 
     EXPECT_EQ(run_all({::testing::TempDir() + "missing.scn"}, output), 2);
-    EXPECT_EQ(output, ::testing::TempDir() + "missing.scn: cannot read the file\n0 passed, 0 failed\n");
+    const std::string missing = ::testing::TempDir() + "missing.scn";
+    EXPECT_EQ(output, missing + ": cannot read the file\n" + missing + ": 0 passed, 0 failed\n0 passed, 0 failed\n");
 
     // A directory opens, then reads as nothing: it is no empty scenario.
     const std::string directory = ::testing::TempDir() + "scenario_directory";
     std::filesystem::create_directory(directory);
     EXPECT_EQ(run_all({directory, pass}, output), 2);
-    EXPECT_EQ(output, directory + ": cannot read the file\n" + pass + ": 2 passed, 0 failed\n2 passed, 0 failed\n");
+    EXPECT_EQ(output, directory + ": cannot read the file\n" + directory + ": 0 passed, 0 failed\n" + pass +
+                          ": 2 passed, 0 failed\n2 passed, 0 failed\n");
     std::filesystem::remove(directory);
 }
 
