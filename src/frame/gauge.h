@@ -27,49 +27,50 @@ namespace qerolint {
 
 // ---------------------------------------------------------------- elements
 
-struct ElementSpec {
-    ElementKind kind;
-    int32_t x;
-    int32_t y;
-    uint32_t flags;
-    ValueCallback value[3];
-    const NeedlePoint* needle_table;
-    uint32_t needle_points;
-    char* text;
-    uint32_t text_capacity;
-};
-
 enum class Initially : uint32_t { shown = 0, hidden = image_hidden };
 
-constexpr ElementSpec background_image(Initially state = Initially::shown) {
-    return {element_static_image, 0, 0, static_cast<uint32_t>(state), {}, nullptr, 0, nullptr, 0};
+// An element as a gauge lists it: its kind, position, initial flags and what
+// its kind needs. GaugeGraphics fills in the bitmap and the links.
+constexpr Element element(ElementKind kind, int32_t x, int32_t y, uint32_t flags, ValueCallback first = nullptr,
+                          ValueCallback second = nullptr, ValueCallback third = nullptr) {
+    return {{kind, 0, x, y, nullptr, nullptr, nullptr, flags}, {first, second, third}, nullptr, 0, nullptr, 0};
 }
 
-constexpr ElementSpec icon(int32_t x, int32_t y, Initially state = Initially::shown) {
-    return {element_icon, x, y, static_cast<uint32_t>(state), {}, nullptr, 0, nullptr, 0};
+constexpr Element background_image(Initially state = Initially::shown) {
+    return element(element_static_image, 0, 0, static_cast<uint32_t>(state));
 }
 
-template <std::size_t N>
-constexpr ElementSpec needle(int32_t x, int32_t y, ValueCallback value, const NeedlePoint (&table)[N]) {
-    return {element_needle, x, y, 0, {value, nullptr, nullptr}, table, N, nullptr, 0};
-}
-
-constexpr ElementSpec moving_image(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
-    return {element_moving_image, x, y, 0, {horizontal, vertical, nullptr}, nullptr, 0, nullptr, 0};
-}
-
-constexpr ElementSpec slider(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
-    return {element_slider, x, y, 0, {horizontal, vertical, nullptr}, nullptr, 0, nullptr, 0};
-}
-
-constexpr ElementSpec sprite(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical,
-                             ValueCallback rotation) {
-    return {element_sprite, x, y, 0, {horizontal, vertical, rotation}, nullptr, 0, nullptr, 0};
+constexpr Element icon(int32_t x, int32_t y, Initially state = Initially::shown) {
+    return element(element_icon, x, y, static_cast<uint32_t>(state));
 }
 
 template <std::size_t N>
-constexpr ElementSpec text_string(int32_t x, int32_t y, ValueCallback format, char (&buffer)[N]) {
-    return {element_string, x, y, 0, {format, nullptr, nullptr}, nullptr, 0, buffer, N};
+constexpr Element needle(int32_t x, int32_t y, ValueCallback value, const NeedlePoint (&table)[N]) {
+    Element made = element(element_needle, x, y, 0, value);
+    made.needle_table = table;
+    made.needle_points = N;
+    return made;
+}
+
+constexpr Element moving_image(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
+    return element(element_moving_image, x, y, 0, horizontal, vertical);
+}
+
+constexpr Element slider(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
+    return element(element_slider, x, y, 0, horizontal, vertical);
+}
+
+constexpr Element sprite(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical,
+                         ValueCallback rotation) {
+    return element(element_sprite, x, y, 0, horizontal, vertical, rotation);
+}
+
+template <std::size_t N>
+constexpr Element text_string(int32_t x, int32_t y, ValueCallback format, char (&buffer)[N]) {
+    Element made = element(element_string, x, y, 0, format);
+    made.text = buffer;
+    made.text_capacity = N;
+    return made;
 }
 
 // The linked chain of one gauge's elements, built at compile time: element
@@ -83,21 +84,16 @@ struct GaugeGraphics {
     Element* root[2];
     uint32_t initial_flags[N];
 
-    constexpr GaugeGraphics(GaugeDescriptor& gauge, int32_t bitmap_base, const ElementSpec (&spec)[N])
+    constexpr GaugeGraphics(GaugeDescriptor& gauge, int32_t bitmap_base, const Element (&listed)[N])
         : element{}, next{}, no_failures{}, root{&element[0], nullptr}, initial_flags{} {
         for (std::size_t i = 0; i < N; ++i) {
-            const ElementSpec& s = spec[i];
-            element[i].header = {s.kind, bitmap_base + static_cast<int32_t>(i), s.x, s.y, &gauge,
-                                 next[i], no_failures, s.flags};
-            element[i].value[0] = s.value[0];
-            element[i].value[1] = s.value[1];
-            element[i].value[2] = s.value[2];
-            element[i].needle_table = s.needle_table;
-            element[i].needle_points = s.needle_points;
-            element[i].text = s.text;
-            element[i].text_capacity = s.text_capacity;
+            element[i] = listed[i];
+            element[i].header.bitmap = bitmap_base + static_cast<int32_t>(i);
+            element[i].header.gauge = &gauge;
+            element[i].header.next = next[i];
+            element[i].header.failures = no_failures;
             next[i][0] = i + 1 < N ? &element[i + 1] : nullptr;
-            initial_flags[i] = s.flags;
+            initial_flags[i] = listed[i].header.image_flags;
         }
     }
 };
@@ -252,7 +248,6 @@ void spring_back(Lever& lever) {
     }
 }
 
-
 // ---------------------------------------------------------------- needles
 
 // A needle that shows its variable as it stands, such as a selector knob.
@@ -279,7 +274,7 @@ inline constexpr NeedlePoint even_scale[] = {{static_cast<double>(Low), -Sweep /
 // A meter needle on an evenly divided dial, at pivot (x, y): it clamps its
 // variable to the dial's range and keeps the clamp.
 template <auto& Variable, auto Low, auto High, int Sweep = 240>
-constexpr ElementSpec meter_needle(int32_t x, int32_t y) {
+constexpr Element meter_needle(int32_t x, int32_t y) {
     return needle(x, y, clamped_needle<Variable, Low, High>, even_scale<Low, High, Sweep>);
 }
 
@@ -337,18 +332,21 @@ extern MouseArea no_mouse_areas[2];
     constinit GaugeGraphics graphics{gauge_##gauge_name, gauge_bitmap_base(gauge_index::gauge_name), \
                                      {__VA_ARGS__}}
 
+// The gauge's descriptor, from its element chain `chain`.
+#define QEROLINT_GAUGE_DESCRIPTOR(gauge_name, chain, callback, areas) \
+    constinit GaugeDescriptor gauge_##gauge_name =                  \
+        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, (chain).root, areas, callback);
+
 // Defines the gauge's descriptor and its restore routine, at namespace
 // qerolint scope after the anonymous namespace.
-#define QEROLINT_GAUGE(gauge_name, callback, areas)                                                  \
-    constinit GaugeDescriptor gauge_##gauge_name =                                                  \
-        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, graphics.root, areas, callback); \
+#define QEROLINT_GAUGE(gauge_name, callback, areas)                 \
+    QEROLINT_GAUGE_DESCRIPTOR(gauge_name, graphics, callback, areas) \
     void restore_##gauge_name() { restore_elements(graphics); }
 
 // The same for a gauge that keeps private state (QEROLINT_PRIVATE_STATE).
-#define QEROLINT_GAUGE_WITH_STATE(gauge_name, callback, areas)                                       \
-    constinit GaugeDescriptor gauge_##gauge_name =                                                  \
-        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, graphics.root, areas, callback); \
-    void restore_##gauge_name() {                                                                    \
-        restore_elements(graphics);                                                                  \
-        restore_private_state();                                                                     \
+#define QEROLINT_GAUGE_WITH_STATE(gauge_name, callback, areas)      \
+    QEROLINT_GAUGE_DESCRIPTOR(gauge_name, graphics, callback, areas) \
+    void restore_##gauge_name() {                                   \
+        restore_elements(graphics);                                 \
+        restore_private_state();                                    \
     }

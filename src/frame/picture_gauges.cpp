@@ -205,8 +205,7 @@ MouseArea no_mouse_areas[2] = {areas_open(), areas_close()};
     namespace picture_##name {                                                          \
     QEROLINT_GAUGE_ELEMENTS(name, background_image());                                  \
     }                                                                                   \
-    constinit GaugeDescriptor gauge_##name = make_descriptor<gauge_##name>(             \
-        gauge_index::name, picture_##name::graphics.root, no_mouse_areas, nullptr);     \
+    QEROLINT_GAUGE_DESCRIPTOR(name, picture_##name::graphics, nullptr, no_mouse_areas)  \
     void restore_##name() { restore_elements(picture_##name::graphics); }
 
 PICTURE_GAUGES(QEROLINT_PICTURE_GAUGE)

@@ -27,11 +27,19 @@ ALL_STATE(QEROLINT_DEFINE_VAR)
 
 namespace {
 
-static_assert(static_cast<uint32_t>(StateType::sound) == qerolint_sound);
-static_assert(static_cast<uint32_t>(StateType::f32) == qerolint_f32);
+template <typename T> constexpr QerolintStateType state_type_of();
+template <> constexpr QerolintStateType state_type_of<uint8_t>() { return qerolint_u8; }
+template <> constexpr QerolintStateType state_type_of<int8_t>() { return qerolint_i8; }
+template <> constexpr QerolintStateType state_type_of<uint16_t>() { return qerolint_u16; }
+template <> constexpr QerolintStateType state_type_of<int16_t>() { return qerolint_i16; }
+template <> constexpr QerolintStateType state_type_of<uint32_t>() { return qerolint_u32; }
+template <> constexpr QerolintStateType state_type_of<int32_t>() { return qerolint_i32; }
+template <> constexpr QerolintStateType state_type_of<double>() { return qerolint_f64; }
+template <> constexpr QerolintStateType state_type_of<float>() { return qerolint_f32; }
+template <> constexpr QerolintStateType state_type_of<Sound>() { return qerolint_sound; }
 
 #define QEROLINT_STATE_ENTRY(type, name, initial) \
-    {#name, static_cast<uint32_t>(state_type_of<type>()), static_cast<void*>(&name)},
+    {#name, state_type_of<type>(), static_cast<void*>(&name)},
 const QerolintStateEntry state_entries[] = {ALL_STATE(QEROLINT_STATE_ENTRY)};
 #undef QEROLINT_STATE_ENTRY
 

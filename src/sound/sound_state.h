@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/state.h"
+#include "sound/sound.h"
 
 #define QEROLINT_COCKPIT_SOUNDS(S, X)     \
     S(X, "CLICK", click, -2000)           \
