@@ -19,9 +19,17 @@
 #define ANTI_ICE_STATE(X)                   \
     X(uint8_t, aoa_probe_test, 0)
 
-#define AIR_STATE(X)     \
-    BLEED_STATE(X)       \
-    ANTI_ICE_STATE(X)
+// Air conditioning, temperature control and radio rack cooling.
+#define AIR_CONDITIONING_STATE(X)
+
+// Lights and upper-panel switches.
+#define LIGHTS_STATE(X)
+
+#define AIR_STATE(X)              \
+    BLEED_STATE(X)                \
+    AIR_CONDITIONING_STATE(X)     \
+    ANTI_ICE_STATE(X)             \
+    LIGHTS_STATE(X)
 
 QEROLINT_DECLARE_STATE(AIR_STATE)
 

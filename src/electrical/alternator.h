@@ -29,13 +29,13 @@ struct AlternatorLights {
 AlternatorLights update_alternator(const Alternator& alternator);
 
 // Both panels' element chains.
-enum : std::size_t {
+QEROLINT_ELEMENT_NAMES_AS(alternator_element_names,
     alternator_background,
     alternator_switch_on,
     alternator_switch_off_reset,
     alternator_overheat_light,
     alternator_tripped_light,
-};
+);
 
 // One frame of an alternator panel.
 template <std::size_t N>

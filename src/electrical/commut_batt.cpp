@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, lever_down, lever_centre, lever_up };
+QEROLINT_ELEMENT_NAMES( background, lever_down, lever_centre, lever_up );
 
 QEROLINT_GAUGE_ELEMENTS(commut_batt, background_image(),
                         icon(28, 251, Initially::hidden),   // over the lower area

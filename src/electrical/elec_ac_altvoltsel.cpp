@@ -5,7 +5,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, selector_lh, selector_rh };
+QEROLINT_ELEMENT_NAMES( background, selector_lh, selector_rh );
 
 constexpr uint8_t alternator_volts = 115;
 

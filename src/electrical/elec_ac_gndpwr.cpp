@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, switch_ac_gnd_pwr, switch_off, switch_plane_alt };
+QEROLINT_ELEMENT_NAMES( background, switch_ac_gnd_pwr, switch_off, switch_plane_alt );
 
 QEROLINT_GAUGE_ELEMENTS(elec_ac_gndpwr, background_image(),
                         icon(78, 12, Initially::hidden),   // over the AC GND PWR area

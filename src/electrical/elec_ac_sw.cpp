@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, transf_switch_syst1, transf_switch_syst2, selector_knob };
+QEROLINT_ELEMENT_NAMES( background, transf_switch_syst1, transf_switch_syst2, selector_knob );
 
 // Six positions, 30 degrees apart, from OFF to 26V TRANSF.
 constexpr NeedlePoint knob_angles[] = {{ac_volts_off, -75.0}, {ac_volts_26v_transf, 75.0}};

@@ -8,7 +8,7 @@
 namespace qerolint {
 namespace {
 
-QEROLINT_GAUGE_ELEMENTS(elec_alt_rh, background_image(),
+QEROLINT_GAUGE_ELEMENTS_NAMED(elec_alt_rh, alternator_element_names, background_image(),
                         icon(37, 21),                          // over the ON area
                         icon(37, 62, Initially::hidden),       // over the OFF RESET area
                         icon(39, 170, Initially::hidden),      // over its TEST button

@@ -5,6 +5,7 @@
 namespace qerolint {
 namespace {
 
+QEROLINT_ELEMENT_NAMES(background, needle_amps);
 QEROLINT_GAUGE_ELEMENTS(elec_amp_batnorm, background_image(), meter_needle<amp_batnorm_a, -120, 120>(68, 68));
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace qerolint {
 namespace {
 
+QEROLINT_ELEMENT_NAMES(background, needle_amps);
 QEROLINT_GAUGE_ELEMENTS(elec_amp_batstby, background_image(), meter_needle<amp_batstby_a, -250, 250>(68, 68));
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace qerolint {
 namespace {
 
+QEROLINT_ELEMENT_NAMES(background, needle_amps);
 QEROLINT_GAUGE_ELEMENTS(elec_amp_gen2, background_image(), meter_needle<amp_gen2_a, 0, 50>(68, 68));
 
 }  // namespace

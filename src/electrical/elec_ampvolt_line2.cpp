@@ -6,6 +6,7 @@
 namespace qerolint {
 namespace {
 
+QEROLINT_ELEMENT_NAMES(background, needle_volts, needle_amps);
 QEROLINT_GAUGE_ELEMENTS(elec_ampvolt_line2, background_image(), line_volt_needle<tr_line2_volt_v>(),
                         line_ampere_needle<tr_line2_current_a>());
 

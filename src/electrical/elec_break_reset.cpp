@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, lever_left, lever_centre, lever_right, lh_tripped_light, rh_tripped_light };
+QEROLINT_ELEMENT_NAMES( background, lever_left, lever_centre, lever_right, lh_tripped_light, rh_tripped_light );
 
 QEROLINT_GAUGE_ELEMENTS(elec_break_reset, background_image(),
                         icon(73, 6, Initially::hidden),    // over the left area

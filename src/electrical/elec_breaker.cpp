@@ -7,7 +7,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t {
+QEROLINT_ELEMENT_NAMES(
     background,
     lh_guard_closed,
     rh_guard_closed,
@@ -19,7 +19,7 @@ enum : std::size_t {
     rh_switch_down,
     lh_overheat_light,
     rh_overheat_light,
-};
+);
 
 QEROLINT_GAUGE_ELEMENTS(elec_breaker, background_image(),
                         icon(37, 3), icon(161, 3),

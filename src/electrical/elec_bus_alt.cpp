@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t {
+QEROLINT_ELEMENT_NAMES(
     background,
     tr_line1,
     pp41_contactor,
@@ -14,7 +14,7 @@ enum : std::size_t {
     pp42_contactor,
     tr_line2,
     pp11_contactor,
-};
+);
 
 constexpr uint8_t tr_line_volts = 28;
 

@@ -15,7 +15,7 @@ namespace {
 #define PRIVATE_STATE(X) X(uint8_t, batt_exhausted, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-enum : std::size_t {
+QEROLINT_ELEMENT_NAMES(
     background,
     selector_norm,
     selector_alt,
@@ -26,7 +26,7 @@ enum : std::size_t {
     stby_batt2_contactor,
     pp22_contactor,
     pp21_contactor,
-};
+);
 
 constexpr int32_t capacity_with_stby_batteries = 1800;
 constexpr int32_t capacity_norm_battery_only = 900;

@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t {
+QEROLINT_ELEMENT_NAMES(
     background,
     ground_power_contactor,
     rh_generator_contactor,
@@ -14,7 +14,7 @@ enum : std::size_t {
     pp32_contactor,
     pp31_contactor,
     pp34_contactor,
-};
+);
 
 QEROLINT_GAUGE_ELEMENTS(elec_bus_gen, background_image(),
                         icon(382, 120, Initially::hidden),

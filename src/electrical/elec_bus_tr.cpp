@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t {
+QEROLINT_ELEMENT_NAMES(
     background,
     lh_alternator_contactor,
     rh_alternator_contactor,
@@ -15,7 +15,7 @@ enum : std::size_t {
     ac_gnd_pwr_contactor,
     cross_tie_to_left,      // the right alternator feeding the left side
     cross_tie_to_right,     // the left alternator feeding the right side
-};
+);
 
 QEROLINT_GAUGE_ELEMENTS(elec_bus_tr, background_image(),
                         icon(40, 30, Initially::hidden),

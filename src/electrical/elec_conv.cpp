@@ -13,7 +13,7 @@ namespace {
 
 // Each switch has an up, a centre and a down picture, in that order, by day
 // and again lit for night.
-enum : std::size_t {
+QEROLINT_ELEMENT_NAMES(
     background,
     stby_switch_up,
     conv1_switch_up = stby_switch_up + 3,
@@ -21,7 +21,7 @@ enum : std::size_t {
     night_background = conv2_switch_up + 3,
     conv1_light = night_background + 10,
     conv2_light,
-};
+);
 constexpr std::size_t night_offset = night_background - background;
 
 constexpr int32_t conv1_column = 26;

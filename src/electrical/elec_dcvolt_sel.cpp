@@ -8,6 +8,7 @@ namespace {
 // One notch of 30 degrees per position, BUS BARS to NORM BATT.
 constexpr NeedlePoint knob_notches[] = {{dc_volts_bus_bars, -75.0}, {dc_volts_norm_batt, 75.0}};
 
+QEROLINT_ELEMENT_NAMES(background, selector_knob);
 QEROLINT_GAUGE_ELEMENTS(elec_dcvolt_sel, background_image(), needle(61, 74, needle_at<dc_volt_sel>, knob_notches));
 
 constinit MouseArea areas[] = {

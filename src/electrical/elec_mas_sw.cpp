@@ -11,7 +11,7 @@ namespace {
 #define PRIVATE_STATE(X) X(uint8_t, reset_press, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-enum : std::size_t { background, switch_gnd_power, switch_off, switch_plane_batt, gnd_power_light };
+QEROLINT_ELEMENT_NAMES( background, switch_gnd_power, switch_off, switch_plane_batt, gnd_power_light );
 
 enum : uint8_t { hum_silent = 0, hum_starting = 1, hum_start_playing = 2, hum_running = 3 };
 

@@ -7,7 +7,7 @@
 namespace qerolint {
 namespace {
 
-QEROLINT_GAUGE_ELEMENTS(elec_tr_sw_lh, background_image(),
+QEROLINT_GAUGE_ELEMENTS_NAMED(elec_tr_sw_lh, tr_element_names, background_image(),
                         icon(37, 0),                           // over both areas
                         icon(37, 0, Initially::hidden),
                         icon(37, 0, Initially::hidden),        // over the upper area

@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-QEROLINT_GAUGE_ELEMENTS(elec_tr_sw_rh, background_image(),
+QEROLINT_GAUGE_ELEMENTS_NAMED(elec_tr_sw_rh, tr_element_names, background_image(),
                         icon(0, 0),                            // over both areas
                         icon(0, 0, Initially::hidden),
                         icon(0, 0, Initially::hidden),         // over the upper area

@@ -5,6 +5,7 @@
 namespace qerolint {
 namespace {
 
+QEROLINT_ELEMENT_NAMES(background, needle_volts);
 QEROLINT_GAUGE_ELEMENTS(elec_volt_ac, background_image(), meter_needle<volt_ac_v, 0, 130>(68, 68));
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, needle_volts };
+QEROLINT_ELEMENT_NAMES( background, needle_volts );
 
 // A 240-degree scale, 0 V at the lower left.
 constexpr NeedlePoint volt_angles[] = {{0.0, -120.0}, {145.0, 120.0}};

@@ -5,6 +5,7 @@
 namespace qerolint {
 namespace {
 
+QEROLINT_ELEMENT_NAMES(background, needle_volts);
 QEROLINT_GAUGE_ELEMENTS(elec_volt_dc, background_image(), meter_needle<volt_dc_v, 0, 35>(68, 68));
 
 }  // namespace

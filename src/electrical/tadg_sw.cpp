@@ -6,7 +6,7 @@
 namespace qerolint {
 namespace {
 
-enum : std::size_t { background, switch_off, switch_on, tadg_off_light, overlay };
+QEROLINT_ELEMENT_NAMES( background, switch_off, switch_on, tadg_off_light, overlay );
 
 QEROLINT_GAUGE_ELEMENTS(tadg_sw, background_image(),
                         icon(0, 0, Initially::hidden),    // over the off area

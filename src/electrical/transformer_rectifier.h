@@ -18,7 +18,7 @@ struct TransformerRectifier {
 };
 
 // Both gauges' element chains.
-enum : std::size_t { tr_background, tr_guard_closed, tr_guard_open, tr_switch_up, tr_switch_down };
+QEROLINT_ELEMENT_NAMES_AS(tr_element_names, tr_background, tr_guard_closed, tr_guard_open, tr_switch_up, tr_switch_down );
 
 // One frame of a TR: it needs PP.11 ESSENTIAL, which TR.1 itself feeds.
 template <std::size_t N>

@@ -8,7 +8,7 @@ namespace qerolint {
 namespace {
 
 // The light is the background and its lit picture together.
-enum : std::size_t { light_background, light };
+QEROLINT_ELEMENT_NAMES( light_background, light );
 QEROLINT_GAUGE_ELEMENTS(warn_elec, background_image(Initially::hidden), icon(0, 0, Initially::hidden));
 
 void update() {

@@ -13,7 +13,11 @@
     X(uint8_t, alarm_ap_off, 0)             \
     X(uint8_t, panel_night_lit, 0)
 
+// Start and failures panel.
+#define FAILURES_PANEL_STATE(X)
+
 #define FRAME_STATE(X)          \
-    PANEL_WINDOWS_STATE(X)
+    PANEL_WINDOWS_STATE(X)      \
+    FAILURES_PANEL_STATE(X)
 
 QEROLINT_DECLARE_STATE(FRAME_STATE)

@@ -5,7 +5,7 @@
 //
 //   namespace qerolint {
 //   namespace {
-//   enum : uint32_t { background, lamp };
+//   QEROLINT_ELEMENT_NAMES(background, lamp);
 //   QEROLINT_GAUGE_ELEMENTS(my_gauge, background_image(), icon(10, 4));
 //   void update() { show(graphics, lamp, bus_pp11_ess_powered != 0); }
 //   constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 20, 20, handler), areas_close()};
@@ -326,27 +326,42 @@ extern MouseArea no_mouse_areas[2];
 
 }  // namespace qerolint
 
+// Names the elements of a chain, in chain order, once: the enum the code
+// uses and the same names as text for the tools that list a gauge's elements.
+// A header shared by mirror gauges names its elements with a name of its own
+// (QEROLINT_ELEMENT_NAMES_AS) so that two such headers can meet in one file.
+#define QEROLINT_ELEMENT_NAMES_AS(text_name, ...) \
+    enum : std::size_t { __VA_ARGS__ };           \
+    inline constexpr char text_name[] = #__VA_ARGS__
+#define QEROLINT_ELEMENT_NAMES(...) QEROLINT_ELEMENT_NAMES_AS(element_names, __VA_ARGS__)
+
 // Declares the gauge's element chain as `graphics`, inside the gauge file's
-// anonymous namespace.
-#define QEROLINT_GAUGE_ELEMENTS(gauge_name, ...)                                                     \
+// anonymous namespace, with the element names in `element_names` (or in
+// `names`, with QEROLINT_GAUGE_ELEMENTS_NAMED).
+#define QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, names, ...)                                        \
+    constexpr const char* graphics_element_names = names;                                            \
     constinit GaugeGraphics graphics{gauge_##gauge_name, gauge_bitmap_base(gauge_index::gauge_name), \
                                      {__VA_ARGS__}}
+#define QEROLINT_GAUGE_ELEMENTS(gauge_name, ...) \
+    QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, element_names, __VA_ARGS__)
 
-// The gauge's descriptor, from its element chain `chain`.
-#define QEROLINT_GAUGE_DESCRIPTOR(gauge_name, chain, callback, areas) \
-    constinit GaugeDescriptor gauge_##gauge_name =                  \
-        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, (chain).root, areas, callback);
+// The gauge's descriptor, from its element chain `chain` and the names of its
+// elements `names`.
+#define QEROLINT_GAUGE_DESCRIPTOR(gauge_name, chain, names, callback, areas)                         \
+    constinit GaugeDescriptor gauge_##gauge_name =                                                   \
+        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, (chain).root, areas, callback); \
+    constinit const char* const gauge_element_names_##gauge_name = names;
 
 // Defines the gauge's descriptor and its restore routine, at namespace
 // qerolint scope after the anonymous namespace.
-#define QEROLINT_GAUGE(gauge_name, callback, areas)                 \
-    QEROLINT_GAUGE_DESCRIPTOR(gauge_name, graphics, callback, areas) \
+#define QEROLINT_GAUGE(gauge_name, callback, areas)                                         \
+    QEROLINT_GAUGE_DESCRIPTOR(gauge_name, graphics, graphics_element_names, callback, areas) \
     void restore_##gauge_name() { restore_elements(graphics); }
 
 // The same for a gauge that keeps private state (QEROLINT_PRIVATE_STATE).
-#define QEROLINT_GAUGE_WITH_STATE(gauge_name, callback, areas)      \
-    QEROLINT_GAUGE_DESCRIPTOR(gauge_name, graphics, callback, areas) \
-    void restore_##gauge_name() {                                   \
-        restore_elements(graphics);                                 \
-        restore_private_state();                                    \
+#define QEROLINT_GAUGE_WITH_STATE(gauge_name, callback, areas)                              \
+    QEROLINT_GAUGE_DESCRIPTOR(gauge_name, graphics, graphics_element_names, callback, areas) \
+    void restore_##gauge_name() {                                                           \
+        restore_elements(graphics);                                                         \
+        restore_private_state();                                                            \
     }

@@ -38,6 +38,7 @@ constexpr int32_t gauge_bitmap_base(uint32_t index) { return static_cast<int32_t
 
 #define QEROLINT_DECLARE_GAUGE(index, name, style, width) \
     extern GaugeDescriptor gauge_##name;                  \
+    extern const char* const gauge_element_names_##name;  \
     void restore_##name();
 QEROLINT_GAUGE_TABLE(QEROLINT_DECLARE_GAUGE)
 #undef QEROLINT_DECLARE_GAUGE

@@ -203,9 +203,11 @@ MouseArea no_mouse_areas[2] = {areas_open(), areas_close()};
 
 #define QEROLINT_PICTURE_GAUGE(name)                                                    \
     namespace picture_##name {                                                          \
+    QEROLINT_ELEMENT_NAMES(background);                                                 \
     QEROLINT_GAUGE_ELEMENTS(name, background_image());                                  \
     }                                                                                   \
-    QEROLINT_GAUGE_DESCRIPTOR(name, picture_##name::graphics, nullptr, no_mouse_areas)  \
+    QEROLINT_GAUGE_DESCRIPTOR(name, picture_##name::graphics,                           \
+                              picture_##name::graphics_element_names, nullptr, no_mouse_areas) \
     void restore_##name() { restore_elements(picture_##name::graphics); }
 
 PICTURE_GAUGES(QEROLINT_PICTURE_GAUGE)

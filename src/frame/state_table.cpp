@@ -3,10 +3,14 @@
 #include "air/air_state.h"
 #include "electrical/electrical_state.h"
 #include "engines/engines_state.h"
+#include "flight/flight_state.h"
 #include "frame/frame_state.h"
 #include "frame/gauge_info.h"
 #include "frame/state.h"
+#include "fuel/fuel_state.h"
 #include "host/tooling.h"
+#include "hydraulics/hydraulics_state.h"
+#include "radios/radios_state.h"
 #include "sound/sound_state.h"
 #include "warnings/warnings_state.h"
 
@@ -15,8 +19,12 @@
     SOUND_STATE(X)       \
     FRAME_STATE(X)       \
     ELECTRICAL_STATE(X)  \
+    HYDRAULICS_STATE(X)  \
     ENGINES_STATE(X)     \
+    FUEL_STATE(X)        \
     AIR_STATE(X)         \
+    FLIGHT_STATE(X)      \
+    RADIOS_STATE(X)      \
     WARNINGS_STATE(X)
 
 namespace qerolint {
@@ -63,6 +71,13 @@ QEROLINT_EXPORT const QerolintStateEntry* qerolint_state_table(size_t* count) {
 }
 
 QEROLINT_EXPORT void qerolint_restore_initial_state() { qerolint::restore_initial_state(); }
+
+QEROLINT_EXPORT const char* qerolint_element_names(uint32_t index) {
+#define QEROLINT_NAMES_ENTRY(index, name, style, width) &qerolint::gauge_element_names_##name,
+    static const char* const* const names[] = {QEROLINT_GAUGE_TABLE(QEROLINT_NAMES_ENTRY)};
+#undef QEROLINT_NAMES_ENTRY
+    return index < sizeof(names) / sizeof(names[0]) ? *names[index] : nullptr;
+}
 
 }  // extern "C"
 #endif

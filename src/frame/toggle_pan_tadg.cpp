@@ -8,6 +8,7 @@ namespace {
 #define PRIVATE_STATE(X) X(uint8_t, sounds_installed, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
+QEROLINT_ELEMENT_NAMES(background);
 QEROLINT_GAUGE_ELEMENTS(toggle_pan_tadg, background_image());
 
 // The gauge may be placed twice: a second install loads nothing again.

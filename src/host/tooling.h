@@ -34,6 +34,13 @@ QEROLINT_EXPORT const QerolintStateEntry* qerolint_state_table(size_t* count);
 // back to its initial value.
 QEROLINT_EXPORT void qerolint_restore_initial_state();
 
+// ---------------------------------------------------------------- element names
+
+// The names of gauge `index`'s elements as its code calls them, in chain order,
+// separated by commas (spaces may surround them); null for an index out of
+// the table.
+QEROLINT_EXPORT const char* qerolint_element_names(uint32_t index);
+
 // ---------------------------------------------------------------- stand-in sound device
 // Not thread-safe: call these from the thread that drives the gauges.
 

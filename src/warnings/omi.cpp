@@ -16,7 +16,7 @@ namespace {
 #define PRIVATE_STATE(X) X(uint8_t, fire_bell_looping, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-enum : uint32_t { background, outer_lamp, middle_lamp, inner_lamp };
+QEROLINT_ELEMENT_NAMES( background, outer_lamp, middle_lamp, inner_lamp );
 QEROLINT_GAUGE_ELEMENTS(omi, background_image(), icon(8, 10, Initially::hidden), icon(36, 10, Initially::hidden),
                         icon(64, 10, Initially::hidden));
 

@@ -14,7 +14,7 @@ namespace {
 #define PRIVATE_STATE(X) X(uint8_t, klaxon_looping, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-enum : uint32_t { background, lamp };
+QEROLINT_ELEMENT_NAMES( background, lamp );
 QEROLINT_GAUGE_ELEMENTS(warn_stall, background_image(), icon(10, 10, Initially::hidden));
 
 // The sensor's raw reading lies on a straight line: 11111 is 28 degrees and

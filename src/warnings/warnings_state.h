@@ -45,10 +45,18 @@
     X(float, stall_aoa_deg, 0.0f)           \
     X(uint8_t, stall_warning, 0)
 
+// Ground proximity warning system.
+#define GPWS_STATE(X)
+
+// Altitude preselector and altitude alert.
+#define ALTITUDE_ALERT_STATE(X)
+
 #define WARNINGS_STATE(X)       \
     ALARM_SLOTS_STATE(X)        \
     AIRCOND_SOUND_STATE(X)      \
-    STALL_WARNING_STATE(X)
+    STALL_WARNING_STATE(X)      \
+    GPWS_STATE(X)               \
+    ALTITUDE_ALERT_STATE(X)
 
 QEROLINT_DECLARE_STATE(WARNINGS_STATE)
 
