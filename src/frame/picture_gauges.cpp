@@ -46,14 +46,6 @@
     X(ap) \
     X(apseul) \
     X(flapsh) \
-    X(radios_sound) \
-    X(radios_com1) \
-    X(radios_com2) \
-    X(radios_nav1) \
-    X(radios_nav2) \
-    X(radios_adf1) \
-    X(radios_adf2) \
-    X(toggle_radios2) \
     X(fuel_panlight) \
     X(fuel_lowlvl_lh) \
     X(fuel_lowlvl_rh) \
@@ -74,11 +66,9 @@
     X(deice_eng_rh) \
     X(deice_eng_light) \
     X(up2_sw) \
-    X(callsigns) \
     X(landlights) \
     X(up2_vibr) \
     X(radios_hf) \
-    X(radios_tsp) \
     X(airbleed_lh) \
     X(airbleed_rh) \
     X(pressu_cabinxs) \
