@@ -33,9 +33,6 @@
     X(servos) \
     X(emerg_lev) \
     X(engstart) \
-    X(eng_throttles) \
-    X(fuel_hp_left) \
-    X(fuel_hp_right) \
     X(spdbrk) \
     X(spoilh) \
     X(fuel_bp_left) \
@@ -122,7 +119,6 @@
     X(airbrakes_ind) \
     X(airbrakes_warn) \
     X(spoilers_ind) \
-    X(eng_rev) \
     X(dmeinst) \
     X(epr1) \
     X(epr2) \
@@ -156,7 +152,6 @@
     X(tat) \
     X(compass) \
     X(flapsind) \
-    X(th_val) \
     X(montre) \
     X(apsurf_rud) \
     X(apsurf_ail) \
