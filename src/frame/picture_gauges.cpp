@@ -35,8 +35,6 @@
     X(engstart) \
     X(spdbrk) \
     X(spoilh) \
-    X(fuel_bp_left) \
-    X(fuel_bp_right) \
     X(ParkBLev) \
     X(testspoil) \
     X(aprdy) \
@@ -51,17 +49,6 @@
     X(radios_adf1) \
     X(radios_adf2) \
     X(toggle_radios2) \
-    X(fuel_panlight) \
-    X(fuel_lowlvl_lh) \
-    X(fuel_lowlvl_rh) \
-    X(fuel_pumps_lh) \
-    X(fuel_pumps_rh) \
-    X(fuel_valves_lh) \
-    X(fuel_valves_rh) \
-    X(fuel_crossfeed) \
-    X(fuel_press) \
-    X(fuel_lowpress_lh) \
-    X(fuel_lowpress_rh) \
     X(askidred) \
     X(taxilights) \
     X(winheatflood) \
@@ -171,8 +158,6 @@
     X(warn_hydlvl) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
-    X(warn_lhfuelpress) \
-    X(warn_rhfuelpress) \
     X(warn_lhfueltemp) \
     X(warn_rhfueltemp) \
     X(warn_ice) \
