@@ -71,7 +71,6 @@
     X(pressu_vsi) \
     X(aircondtemp_ctrl) \
     X(aircondtemp_sel) \
-    X(fuel_heat) \
     X(radiocool) \
     X(up3_light1) \
     X(up3_light2) \
@@ -115,20 +114,6 @@
     X(eng_n2_right) \
     X(eng_n1_left) \
     X(eng_n1_right) \
-    X(fuel_qtty_main_left) \
-    X(fuel_qtty_main_right) \
-    X(fuel_qtty_aux_left) \
-    X(fuel_qtty_aux_right) \
-    X(fuel_testsw_main_left) \
-    X(fuel_testsw_main_right) \
-    X(fuel_testsw_aux_left) \
-    X(fuel_testsw_aux_right) \
-    X(fffu_1) \
-    X(fffu_2) \
-    X(Reset_fu_1) \
-    X(Reset_fu_2) \
-    X(fuel_temp_left) \
-    X(fuel_temp_right) \
     X(oil_press) \
     X(oil_qtty_left) \
     X(oil_qtty_right) \
@@ -158,11 +143,8 @@
     X(warn_hydlvl) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
-    X(warn_lhfueltemp) \
-    X(warn_rhfueltemp) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
-    X(warn_fuellevel) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
     X(setalt) \
