@@ -35,6 +35,8 @@ constinit MouseArea areas[] = {
 
 }  // namespace
 
+static_assert(gauge_index::fffu_1 < gauge_index::Reset_fu_1, "the counter must see the request first");
+
 QEROLINT_GAUGE_WITH_STATE(Reset_fu_1, on_update<update>, areas)
 
 }  // namespace qerolint

@@ -35,6 +35,8 @@ constinit MouseArea areas[] = {
 
 }  // namespace
 
+static_assert(gauge_index::fffu_2 < gauge_index::Reset_fu_2, "the counter must see the request first");
+
 QEROLINT_GAUGE_WITH_STATE(Reset_fu_2, on_update<update>, areas)
 
 }  // namespace qerolint
