@@ -57,14 +57,11 @@ struct PushButton {
     int32_t release_tick;
 };
 
-// One frame of the button; returns whether it is drawn pressed. `first`
-// tells the caller that this frame is the first to see the press.
-inline bool update_push_button(PushButton& button, bool* first = nullptr) {
-    if (first != nullptr) *first = false;
+// One frame of the button; returns whether it is drawn pressed.
+inline bool update_push_button(PushButton& button) {
     if (button.pressed && !button.timing) {
         button.release_tick = truncate_to<int32_t>(read_token<0x1>() + 9.0);
         button.timing = 1;
-        if (first != nullptr) *first = true;
     }
     if (!button.timing) return false;
     if (read_token<0x1>() < button.release_tick) return true;
