@@ -29,23 +29,17 @@
     X(hydrau_redpress) \
     X(hydrau_yellowpress) \
     X(hydrau_warnlights) \
-    X(hydrau_brakes) \
     X(servos) \
     X(emerg_lev) \
     X(engstart) \
     X(eng_throttles) \
     X(fuel_hp_left) \
     X(fuel_hp_right) \
-    X(spdbrk) \
-    X(spoilh) \
     X(fuel_bp_left) \
     X(fuel_bp_right) \
-    X(ParkBLev) \
-    X(testspoil) \
     X(aprdy) \
     X(ap) \
     X(apseul) \
-    X(flapsh) \
     X(radios_sound) \
     X(radios_com1) \
     X(radios_com2) \
@@ -65,7 +59,6 @@
     X(fuel_press) \
     X(fuel_lowpress_lh) \
     X(fuel_lowpress_rh) \
-    X(askidred) \
     X(taxilights) \
     X(winheatflood) \
     X(navbeacon) \
@@ -119,9 +112,6 @@
     X(surf_elev) \
     X(surf_ail) \
     X(surf_rud) \
-    X(airbrakes_ind) \
-    X(airbrakes_warn) \
-    X(spoilers_ind) \
     X(eng_rev) \
     X(dmeinst) \
     X(epr1) \
@@ -155,19 +145,12 @@
     X(oil_testsw_right) \
     X(tat) \
     X(compass) \
-    X(flapsind) \
     X(th_val) \
     X(montre) \
     X(apsurf_rud) \
     X(apsurf_ail) \
     X(apsurf_elev) \
-    X(ParkBind) \
-    X(Gearh) \
-    X(DoorOpen) \
-    X(GndPlugDoor) \
-    X(gearind) \
     X(aircondopen) \
-    X(askidgreen) \
     X(raltmini) \
     X(iasmini) \
     X(fdadimini) \
