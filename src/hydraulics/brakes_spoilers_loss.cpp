@@ -21,7 +21,7 @@ void spoilers_on_green_loss() {
         if (left >= 1.0) send_key_event(0x10211, 0);
     } else if (airspeed <= 60.0) {
         if (left > 6000.0 && left < 16382.0) send_key_event(0x10210, 0);
-    } else if (left > 4000.0) {
+    } else if (airspeed > 60.0 && left > 4000.0) {
         send_key_event(0x100fa, 7000);
     }
 }
