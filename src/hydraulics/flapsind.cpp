@@ -22,7 +22,7 @@ inline constexpr NeedlePoint flap_scale[] = {{0.0, -90.0}, {static_cast<double>(
 QEROLINT_GAUGE_ELEMENTS(flapsind, background_image(),
                         needle(90, 90, clamped_reading<left_flap_deg, 0, dial_top_deg>, flap_scale),
                         needle(90, 90, clamped_reading<right_flap_deg, 0, dial_top_deg>, flap_scale),
-                        background_image(Initially::hidden),
+                        icon(0, 0, Initially::hidden),
                         needle(90, 90, clamped_reading<left_flap_deg, 0, dial_top_deg>, flap_scale),
                         needle(90, 90, clamped_reading<right_flap_deg, 0, dial_top_deg>, flap_scale));
 

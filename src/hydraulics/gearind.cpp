@@ -23,7 +23,7 @@ QEROLINT_ELEMENT_NAMES(background,
         icon(x, 52, Initially::hidden)
 
 QEROLINT_GAUGE_ELEMENTS(gearind, background_image(), GEAR_LEG_LIGHTS(6), GEAR_LEG_LIGHTS(62), GEAR_LEG_LIGHTS(118),
-                        background_image(Initially::hidden));
+                        icon(0, 0, Initially::hidden));
 
 #undef GEAR_LEG_LIGHTS
 
