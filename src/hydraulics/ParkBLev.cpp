@@ -7,8 +7,8 @@
 namespace qerolint {
 namespace {
 
-QEROLINT_ELEMENT_NAMES(background, lever_released, lever_set);
-QEROLINT_GAUGE_ELEMENTS(ParkBLev, background_image(), icon(0, 30), icon(0, 0, Initially::hidden));
+QEROLINT_ELEMENT_NAMES(background, lever_set, lever_released);
+QEROLINT_GAUGE_ELEMENTS(ParkBLev, background_image(), icon(0, 0, Initially::hidden), icon(0, 30));
 
 void update() {
     const bool set = read_token<0x143>() > 0.0;
