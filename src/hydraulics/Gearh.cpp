@@ -19,11 +19,11 @@ namespace {
     X(uint8_t, horn_looping, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-QEROLINT_ELEMENT_NAMES(background, handle_neutral, handle_down, handle_up, night_handle_neutral,
-                       night_handle_down, night_handle_up);
+QEROLINT_ELEMENT_NAMES(background, handle_down, handle_neutral, handle_up, night_handle_down, night_handle_neutral,
+                       night_handle_up);
 QEROLINT_GAUGE_ELEMENTS(Gearh, background_image(),
-                        icon(0, 20, Initially::hidden), icon(0, 40, Initially::hidden), icon(0, 0, Initially::hidden),
-                        icon(0, 20, Initially::hidden), icon(0, 40, Initially::hidden), icon(0, 0, Initially::hidden));
+                        icon(0, 40, Initially::hidden), icon(0, 20, Initially::hidden), icon(0, 0, Initially::hidden),
+                        icon(0, 40, Initially::hidden), icon(0, 20, Initially::hidden), icon(0, 0, Initially::hidden));
 
 enum : uint8_t { handle_at_neutral = 0, handle_at_down = 1, handle_at_up = 2 };
 enum : uint8_t { emerg_lever_pulled = 1 };
