@@ -29,18 +29,12 @@
     X(hydrau_redpress) \
     X(hydrau_yellowpress) \
     X(hydrau_warnlights) \
-    X(hydrau_brakes) \
     X(servos) \
     X(emerg_lev) \
     X(engstart) \
-    X(spdbrk) \
-    X(spoilh) \
-    X(ParkBLev) \
-    X(testspoil) \
     X(aprdy) \
     X(ap) \
     X(apseul) \
-    X(flapsh) \
     X(radios_sound) \
     X(radios_com1) \
     X(radios_com2) \
@@ -49,7 +43,6 @@
     X(radios_adf1) \
     X(radios_adf2) \
     X(toggle_radios2) \
-    X(askidred) \
     X(taxilights) \
     X(winheatflood) \
     X(navbeacon) \
@@ -102,9 +95,6 @@
     X(surf_elev) \
     X(surf_ail) \
     X(surf_rud) \
-    X(airbrakes_ind) \
-    X(airbrakes_warn) \
-    X(spoilers_ind) \
     X(dmeinst) \
     X(epr1) \
     X(epr2) \
@@ -123,18 +113,11 @@
     X(oil_testsw_right) \
     X(tat) \
     X(compass) \
-    X(flapsind) \
     X(montre) \
     X(apsurf_rud) \
     X(apsurf_ail) \
     X(apsurf_elev) \
-    X(ParkBind) \
-    X(Gearh) \
-    X(DoorOpen) \
-    X(GndPlugDoor) \
-    X(gearind) \
     X(aircondopen) \
-    X(askidgreen) \
     X(raltmini) \
     X(iasmini) \
     X(fdadimini) \
