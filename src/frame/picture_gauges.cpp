@@ -102,20 +102,12 @@
     X(cvoicerec) \
     X(gpws) \
     X(gpws_ind) \
-    X(ias) \
     X(fdadi) \
     X(hsi) \
     X(fdsw) \
     X(fdtrim) \
-    X(vmo) \
-    X(alti_old) \
     X(vor) \
     X(adf) \
-    X(vsi) \
-    X(mach) \
-    X(turn) \
-    X(horiz_sec) \
-    X(ralt) \
     X(surf_elev) \
     X(surf_ail) \
     X(surf_rud) \
@@ -154,10 +146,8 @@
     X(oil_testsw_left) \
     X(oil_testsw_right) \
     X(tat) \
-    X(compass) \
     X(flapsind) \
     X(th_val) \
-    X(montre) \
     X(apsurf_rud) \
     X(apsurf_ail) \
     X(apsurf_elev) \
@@ -168,8 +158,6 @@
     X(gearind) \
     X(aircondopen) \
     X(askidgreen) \
-    X(raltmini) \
-    X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
     X(warn_servo) \
@@ -194,8 +182,7 @@
     X(panel_overview) \
     X(panload) \
     X(fdswide) \
-    X(panelnight_w) \
-    X(acceler)
+    X(panelnight_w)
 
 namespace qerolint {
 
