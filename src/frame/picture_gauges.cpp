@@ -100,8 +100,6 @@
     X(anticelead_mid) \
     X(anticelead_up) \
     X(cvoicerec) \
-    X(gpws) \
-    X(gpws_ind) \
     X(fdadi) \
     X(hsi) \
     X(fdsw) \
@@ -173,8 +171,6 @@
     X(warn_fuellevel) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
-    X(setalt) \
-    X(altalert) \
     X(eng1_extinct) \
     X(eng2_extinct) \
     X(failures) \
