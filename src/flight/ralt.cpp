@@ -107,6 +107,7 @@ void update() {
             chase(h);
             if (h >= 5000.0) {
                 ralt_on = 0;
+                ralt_off_flag_shown = 1;
                 switch_off_states();
             }
         }
