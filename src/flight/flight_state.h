@@ -64,7 +64,7 @@
     X(uint8_t, ralt_warmup_lamp_shown, 0)           \
     X(uint8_t, ralt_dh_lamp_shown, 0)               \
     X(uint8_t, ralt_test_lamp_shown, 0)             \
-    X(uint8_t, ralt_off_flag_shown, 1)              \
+    X(uint8_t, ralt_off_flag_shown, 0)              \
     X(double, stby_bank_shown, 0.0)                 \
     X(double, stby_pitch_shown, 0.0)                \
     X(uint8_t, stby_bank_erecting, 0)               \
