@@ -66,22 +66,12 @@
     X(anticelead_mid) \
     X(anticelead_up) \
     X(cvoicerec) \
-    X(gpws) \
-    X(gpws_ind) \
-    X(ias) \
     X(fdadi) \
     X(hsi) \
     X(fdsw) \
     X(fdtrim) \
-    X(vmo) \
-    X(alti_old) \
     X(vor) \
     X(adf) \
-    X(vsi) \
-    X(mach) \
-    X(turn) \
-    X(horiz_sec) \
-    X(ralt) \
     X(surf_elev) \
     X(surf_ail) \
     X(surf_rud) \
@@ -102,14 +92,10 @@
     X(oil_testsw_left) \
     X(oil_testsw_right) \
     X(tat) \
-    X(compass) \
-    X(montre) \
     X(apsurf_rud) \
     X(apsurf_ail) \
     X(apsurf_elev) \
     X(aircondopen) \
-    X(raltmini) \
-    X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
     X(warn_servo) \
@@ -120,8 +106,6 @@
     X(warn_cabinexcalt) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
-    X(setalt) \
-    X(altalert) \
     X(eng1_extinct) \
     X(eng2_extinct) \
     X(failures) \
@@ -129,8 +113,7 @@
     X(panel_overview) \
     X(panload) \
     X(fdswide) \
-    X(panelnight_w) \
-    X(acceler)
+    X(panelnight_w)
 
 namespace qerolint {
 
