@@ -23,15 +23,7 @@
     X(toggle_pan_fail) \
     X(sw_uplight) \
     X(panelnight) \
-    X(hydrau_level) \
-    X(hydrau_greenpress) \
-    X(hydrau_bluepress) \
-    X(hydrau_redpress) \
-    X(hydrau_yellowpress) \
-    X(hydrau_warnlights) \
     X(hydrau_brakes) \
-    X(servos) \
-    X(emerg_lev) \
     X(engstart) \
     X(eng_throttles) \
     X(fuel_hp_left) \
@@ -116,9 +108,6 @@
     X(turn) \
     X(horiz_sec) \
     X(ralt) \
-    X(surf_elev) \
-    X(surf_ail) \
-    X(surf_rud) \
     X(airbrakes_ind) \
     X(airbrakes_warn) \
     X(spoilers_ind) \
@@ -158,9 +147,6 @@
     X(flapsind) \
     X(th_val) \
     X(montre) \
-    X(apsurf_rud) \
-    X(apsurf_ail) \
-    X(apsurf_elev) \
     X(ParkBind) \
     X(Gearh) \
     X(DoorOpen) \
@@ -172,8 +158,6 @@
     X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
-    X(warn_servo) \
-    X(warn_hydlvl) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
     X(warn_lhfuelpress) \
