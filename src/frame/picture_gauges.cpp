@@ -23,41 +23,10 @@
     X(toggle_pan_fail) \
     X(sw_uplight) \
     X(panelnight) \
-    X(hydrau_brakes) \
     X(engstart) \
-    X(eng_throttles) \
-    X(fuel_hp_left) \
-    X(fuel_hp_right) \
-    X(spdbrk) \
-    X(spoilh) \
-    X(fuel_bp_left) \
-    X(fuel_bp_right) \
-    X(ParkBLev) \
-    X(testspoil) \
     X(aprdy) \
     X(ap) \
     X(apseul) \
-    X(flapsh) \
-    X(radios_sound) \
-    X(radios_com1) \
-    X(radios_com2) \
-    X(radios_nav1) \
-    X(radios_nav2) \
-    X(radios_adf1) \
-    X(radios_adf2) \
-    X(toggle_radios2) \
-    X(fuel_panlight) \
-    X(fuel_lowlvl_lh) \
-    X(fuel_lowlvl_rh) \
-    X(fuel_pumps_lh) \
-    X(fuel_pumps_rh) \
-    X(fuel_valves_lh) \
-    X(fuel_valves_rh) \
-    X(fuel_crossfeed) \
-    X(fuel_press) \
-    X(fuel_lowpress_lh) \
-    X(fuel_lowpress_rh) \
-    X(askidred) \
     X(taxilights) \
     X(winheatflood) \
     X(navbeacon) \
@@ -66,11 +35,9 @@
     X(deice_eng_rh) \
     X(deice_eng_light) \
     X(up2_sw) \
-    X(callsigns) \
     X(landlights) \
     X(up2_vibr) \
     X(radios_hf) \
-    X(radios_tsp) \
     X(airbleed_lh) \
     X(airbleed_rh) \
     X(pressu_cabinxs) \
@@ -79,7 +46,6 @@
     X(pressu_vsi) \
     X(aircondtemp_ctrl) \
     X(aircondtemp_sel) \
-    X(fuel_heat) \
     X(radiocool) \
     X(up3_light1) \
     X(up3_light2) \
@@ -108,10 +74,6 @@
     X(turn) \
     X(horiz_sec) \
     X(ralt) \
-    X(airbrakes_ind) \
-    X(airbrakes_warn) \
-    X(spoilers_ind) \
-    X(eng_rev) \
     X(dmeinst) \
     X(epr1) \
     X(epr2) \
@@ -121,20 +83,6 @@
     X(eng_n2_right) \
     X(eng_n1_left) \
     X(eng_n1_right) \
-    X(fuel_qtty_main_left) \
-    X(fuel_qtty_main_right) \
-    X(fuel_qtty_aux_left) \
-    X(fuel_qtty_aux_right) \
-    X(fuel_testsw_main_left) \
-    X(fuel_testsw_main_right) \
-    X(fuel_testsw_aux_left) \
-    X(fuel_testsw_aux_right) \
-    X(fffu_1) \
-    X(fffu_2) \
-    X(Reset_fu_1) \
-    X(Reset_fu_2) \
-    X(fuel_temp_left) \
-    X(fuel_temp_right) \
     X(oil_press) \
     X(oil_qtty_left) \
     X(oil_qtty_right) \
@@ -144,29 +92,16 @@
     X(oil_testsw_right) \
     X(tat) \
     X(compass) \
-    X(flapsind) \
-    X(th_val) \
     X(montre) \
-    X(ParkBind) \
-    X(Gearh) \
-    X(DoorOpen) \
-    X(GndPlugDoor) \
-    X(gearind) \
     X(aircondopen) \
-    X(askidgreen) \
     X(raltmini) \
     X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
-    X(warn_lhfuelpress) \
-    X(warn_rhfuelpress) \
-    X(warn_lhfueltemp) \
-    X(warn_rhfueltemp) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
-    X(warn_fuellevel) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
     X(setalt) \
