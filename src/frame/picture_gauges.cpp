@@ -103,14 +103,8 @@
     X(gpws) \
     X(gpws_ind) \
     X(ias) \
-    X(fdadi) \
-    X(hsi) \
-    X(fdsw) \
-    X(fdtrim) \
     X(vmo) \
     X(alti_old) \
-    X(vor) \
-    X(adf) \
     X(vsi) \
     X(mach) \
     X(turn) \
@@ -123,7 +117,6 @@
     X(airbrakes_warn) \
     X(spoilers_ind) \
     X(eng_rev) \
-    X(dmeinst) \
     X(epr1) \
     X(epr2) \
     X(eng_temp_left) \
@@ -170,8 +163,6 @@
     X(askidgreen) \
     X(raltmini) \
     X(iasmini) \
-    X(fdadimini) \
-    X(hsimini) \
     X(warn_servo) \
     X(warn_hydlvl) \
     X(warn_lhoilpress) \
@@ -193,7 +184,6 @@
     X(panel_display) \
     X(panel_overview) \
     X(panload) \
-    X(fdswide) \
     X(panelnight_w) \
     X(acceler)
 
