@@ -42,9 +42,6 @@
     X(fuel_bp_right) \
     X(ParkBLev) \
     X(testspoil) \
-    X(aprdy) \
-    X(ap) \
-    X(apseul) \
     X(flapsh) \
     X(radios_sound) \
     X(radios_com1) \
