@@ -418,7 +418,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     area(150, 160, 19, 28, cursor_down, mouse_left_repeat, trim_down),
     area(169, 160, 19, 28, cursor_up, mouse_left_repeat, trim_up),
-    area(0, 0, 188, 188, cursor_none, 0, nullptr, 0xAB0D),
+    area(0, 0, 188, 188, cursor_none, mouse_move, no_action, 0xAB0D),
     areas_close(),
 };
 
