@@ -19,6 +19,8 @@ enum : uint8_t { lever_at_off = 0, lever_at_engage = 1 };
 constexpr uint16_t pressure_for_autopilot = 1400;
 
 void update() {
+    // READY answers the host's state of this frame, whatever the gauge order.
+    read_token<0x67>();
     const bool engaged = ap_engage_switch == lever_at_engage;
     ap_available = bus_pp42_powered == 1 && ac26_bus_powered == 1 && tadg_on == 1 &&
                    (hyd_green_press > pressure_for_autopilot || hyd_blue_press > pressure_for_autopilot) && engaged;
