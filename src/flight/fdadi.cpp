@@ -221,7 +221,9 @@ void move_pitch_bar(double target, uint8_t& lock) {
     }
 }
 
-double bar_position(double command) { return (command + 120.0) / 20.0; }
+// Commands of -120..120 span the bar scale 0..12, through the shared
+// single-precision line as the instrument was tuned.
+double bar_position(double command) { return interpolate(command, -120.0, 120.0, 0.0, 12.0); }
 
 void bar_to_centre(double& bar) {
     if (bar < 7.0 && bar > 5.0) {
