@@ -283,9 +283,9 @@ void autopilot_off(Lamps& lamps) {
 void update_bank_angle() {
     const double bank = last_token<0x4F>();
     if (bank >= 0.0 && bank < 180.0) {
-        ap_bank_angle = -static_cast<int32_t>(bank);
+        ap_bank_angle = -truncate_to<int32_t>(bank);
     } else if (bank >= 180.0 && bank <= 359.0) {
-        ap_bank_angle = static_cast<int32_t>(360.0 - bank);
+        ap_bank_angle = truncate_to<int32_t>(360.0 - bank);
     }
 }
 

@@ -139,11 +139,11 @@ void update_heading_command(const Readings& in, double gain) {
     }
     const double size = std::fabs(n);
     if (size <= 4.0) {
-        fd_intercept_angle = static_cast<int32_t>(size) + 1;
+        fd_intercept_angle = truncate_to<int32_t>(size) + 1;
     } else if (size <= 10.0) {
         fd_intercept_angle = 4;
     } else if (size <= 126.0) {
-        fd_intercept_angle = static_cast<int32_t>(size * gain);
+        fd_intercept_angle = truncate_to<int32_t>(size * gain);
     } else {
         fd_intercept_angle = full_scale_intercept(in);
     }
@@ -156,7 +156,7 @@ void update_heading_command(const Readings& in, double gain) {
 }
 
 void update_nav_command(const Readings& in) {
-    double error = wrap180(static_cast<double>(fd_heading_cmd) - in.heading);
+    double error = wrap180(static_cast<double>(fd_heading_cmd % 360) - in.heading);
     if (std::fabs(error) <= 0.2) error = 0.0;
     fd_nav_error = error;
     double command;
@@ -377,7 +377,7 @@ void update() {
     fd_gs_pitch = -((fd_vs_cmd / host_vs_per_fpm - vs_fpm) / 50.0);
 
     update_heading_bug_command(in);
-    fd_heading_error = static_cast<int32_t>(wrap180(static_cast<double>(fd_heading_cmd) - in.heading));
+    fd_heading_error = truncate_to<int32_t>(wrap180(static_cast<double>(fd_heading_cmd % 360) - in.heading));
 
     const double bearing = host_value(read_token<0x226>(), -720.0, 720.0);
     double track = in.heading + bearing - host_value(read_token<0x52>(), -720.0, 720.0);
