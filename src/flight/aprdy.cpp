@@ -2,6 +2,7 @@
 // whether the autopilot is available: power, gyro inverter, hydraulics and
 // the lever at ENGAGE.
 #include "electrical/electrical_state.h"
+#include "hydraulics/hydraulics_state.h"
 #include "flight/ap_host.h"
 #include "flight/ap_panel.h"
 #include "frame/frame_state.h"

@@ -45,7 +45,6 @@
 // Read or written here, declared by their owners too.
 #define AP_GLIDE_POPUP_STATE(X) X(uint8_t, ap_glide_popup_state, 0)   // owned by panel windows
 #define AP_PANEL_LIGHT_STATE(X) X(uint8_t, panel_light_level, 0)      // owned by panel windows
-#define AP_GREEN_PRESS_STATE(X) X(uint16_t, hyd_green_press, 0)       // owned by hydraulics
 #define AP_BLUE_PRESS_STATE(X) X(uint16_t, hyd_blue_press, 0)         // owned by hydraulics
 #define FD_RALT_VALID_STATE(X) X(uint8_t, ralt_valid, 0)              // owned by standby instruments
 
@@ -148,7 +147,6 @@
     AUTOPILOT_STATE(X)              \
     AP_GLIDE_POPUP_STATE(X)         \
     AP_PANEL_LIGHT_STATE(X)         \
-    AP_GREEN_PRESS_STATE(X)         \
     AP_BLUE_PRESS_STATE(X)          \
     FD_RALT_VALID_STATE(X)          \
     FLIGHT_DIRECTOR_STATE(X)        \
