@@ -417,10 +417,9 @@ int32_t trim_up(const Point*, uint32_t) {
 }
 
 constinit MouseArea areas[] = {
-    areas_open(),
+    areas_open_with_help(0xAB0D),
     area(150, 160, 19, 28, cursor_down, mouse_left_repeat, trim_down),
     area(169, 160, 19, 28, cursor_up, mouse_left_repeat, trim_up),
-    area(0, 0, 188, 188, cursor_none, mouse_move, no_action, 0xAB0D),
     areas_close(),
 };
 

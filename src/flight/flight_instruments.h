@@ -85,9 +85,6 @@ inline constexpr NeedlePoint compass_scale[] = {{compass_low, compass_low}, {com
 
 inline double on_compass(double angle) { return host_value(angle, compass_low, compass_high); }
 
-// For an area that only carries the host's help text.
-inline int32_t no_action(const Point*, uint32_t) { return 0; }
-
 // A drum as a moving image: its vertical offset is the digit it shows.
 inline double no_offset(Element*) { return 0.0; }
 
