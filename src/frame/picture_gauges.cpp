@@ -23,14 +23,6 @@
     X(toggle_pan_fail) \
     X(sw_uplight) \
     X(panelnight) \
-    X(hydrau_level) \
-    X(hydrau_greenpress) \
-    X(hydrau_bluepress) \
-    X(hydrau_redpress) \
-    X(hydrau_yellowpress) \
-    X(hydrau_warnlights) \
-    X(servos) \
-    X(emerg_lev) \
     X(engstart) \
     X(taxilights) \
     X(winheatflood) \
@@ -63,19 +55,6 @@
     X(anticelead_mid) \
     X(anticelead_up) \
     X(cvoicerec) \
-    X(gpws) \
-    X(gpws_ind) \
-    X(ias) \
-    X(vmo) \
-    X(alti_old) \
-    X(vsi) \
-    X(mach) \
-    X(turn) \
-    X(horiz_sec) \
-    X(ralt) \
-    X(surf_elev) \
-    X(surf_ail) \
-    X(surf_rud) \
     X(epr1) \
     X(epr2) \
     X(eng_temp_left) \
@@ -92,32 +71,20 @@
     X(oil_testsw_left) \
     X(oil_testsw_right) \
     X(tat) \
-    X(compass) \
-    X(montre) \
-    X(apsurf_rud) \
-    X(apsurf_ail) \
-    X(apsurf_elev) \
     X(aircondopen) \
-    X(raltmini) \
-    X(iasmini) \
-    X(warn_servo) \
-    X(warn_hydlvl) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
-    X(setalt) \
-    X(altalert) \
     X(eng1_extinct) \
     X(eng2_extinct) \
     X(failures) \
     X(panel_display) \
     X(panel_overview) \
     X(panload) \
-    X(panelnight_w) \
-    X(acceler)
+    X(panelnight_w)
 
 namespace qerolint {
 
