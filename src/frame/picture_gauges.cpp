@@ -79,12 +79,6 @@
     X(up2_vibr) \
     X(radios_hf) \
     X(radios_tsp) \
-    X(airbleed_lh) \
-    X(airbleed_rh) \
-    X(pressu_cabinxs) \
-    X(pressu_cabinctrl) \
-    X(pressu_alti) \
-    X(pressu_vsi) \
     X(aircondtemp_ctrl) \
     X(aircondtemp_sel) \
     X(fuel_heat) \
@@ -181,7 +175,6 @@
     X(warn_lhfueltemp) \
     X(warn_rhfueltemp) \
     X(warn_ice) \
-    X(warn_cabinexcalt) \
     X(warn_fuellevel) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
