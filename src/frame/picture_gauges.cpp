@@ -79,17 +79,10 @@
     X(up2_vibr) \
     X(radios_hf) \
     X(radios_tsp) \
-    X(aircondtemp_ctrl) \
-    X(aircondtemp_sel) \
     X(fuel_heat) \
-    X(radiocool) \
     X(up3_light1) \
     X(up3_light2) \
     X(up3_light3) \
-    X(airductemp_cabin) \
-    X(airductemp_cockpit) \
-    X(aircondtemp_cabin) \
-    X(aircondtemp_cockpit) \
     X(anticelead_dn) \
     X(anticelead_mid) \
     X(anticelead_up) \
@@ -160,7 +153,6 @@
     X(DoorOpen) \
     X(GndPlugDoor) \
     X(gearind) \
-    X(aircondopen) \
     X(askidgreen) \
     X(raltmini) \
     X(iasmini) \

@@ -1,0 +1,11 @@
+// The cockpit duct temperature indicator, -70 to 150 C.
+#include "air/air_state.h"
+#include "air/temperature_indicator.h"
+
+namespace qerolint {
+
+#define PRIVATE_STATE(X) X(double, shown, -70.0)
+
+QEROLINT_TEMPERATURE_INDICATOR(airductemp_cockpit, duct_temp_shown, cockpit_duct_temp_c, duct_temp_scale, -70, 150)
+
+}  // namespace qerolint
