@@ -67,12 +67,7 @@
     X(fuel_lowpress_rh) \
     X(askidred) \
     X(taxilights) \
-    X(winheatflood) \
     X(navbeacon) \
-    X(pitots) \
-    X(deice_eng_lh) \
-    X(deice_eng_rh) \
-    X(deice_eng_light) \
     X(up2_sw) \
     X(callsigns) \
     X(landlights) \
@@ -83,9 +78,6 @@
     X(up3_light1) \
     X(up3_light2) \
     X(up3_light3) \
-    X(anticelead_dn) \
-    X(anticelead_mid) \
-    X(anticelead_up) \
     X(cvoicerec) \
     X(gpws) \
     X(gpws_ind) \
@@ -166,7 +158,6 @@
     X(warn_rhfuelpress) \
     X(warn_lhfueltemp) \
     X(warn_rhfueltemp) \
-    X(warn_ice) \
     X(warn_fuellevel) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
