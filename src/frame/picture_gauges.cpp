@@ -66,11 +66,7 @@
     X(fuel_lowpress_lh) \
     X(fuel_lowpress_rh) \
     X(askidred) \
-    X(taxilights) \
-    X(navbeacon) \
-    X(up2_sw) \
     X(callsigns) \
-    X(landlights) \
     X(up2_vibr) \
     X(radios_hf) \
     X(radios_tsp) \
