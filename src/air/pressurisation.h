@@ -2,6 +2,7 @@
 #pragma once
 
 #include "air/air_state.h"
+#include "flight/flight_state.h"
 #include "host/panel_host.h"
 
 namespace qerolint {

@@ -20,11 +20,15 @@
 #define ENGINE_INSTRUMENTS_STATE(X)
 
 
-// Throttles and HP fuel cocks. Only what the electrical network reads is
-// declared so far; their gauges bring the rest.
+// Throttles and HP fuel cocks: the cocks (1 open) and where each throttle
+// lever is drawn (164 at idle, plus the throttle's magnitude / 100).
 #define THROTTLES_STATE(X)                 \
     X(uint8_t, hp_cock_left_open, 1)       \
-    X(uint8_t, hp_cock_right_open, 1)
+    X(uint8_t, hp_cock_right_open, 1)      \
+    X(int32_t, throttle1_lever_disp, 0)    \
+    X(int32_t, throttle2_lever_disp, 0)    \
+    X(uint8_t, eng1_fire, 0)            /* owned by engines */ \
+    X(uint8_t, eng1_extinguished, 0)    /* owned by engines */
 
 #define ENGINES_STATE(X)          \
     ENGINE_START_STATE(X)         \

@@ -29,75 +29,27 @@
     X(hydrau_redpress) \
     X(hydrau_yellowpress) \
     X(hydrau_warnlights) \
-    X(hydrau_brakes) \
     X(servos) \
     X(emerg_lev) \
     X(engstart) \
-    X(eng_throttles) \
-    X(fuel_hp_left) \
-    X(fuel_hp_right) \
-    X(spdbrk) \
-    X(spoilh) \
-    X(fuel_bp_left) \
-    X(fuel_bp_right) \
-    X(ParkBLev) \
-    X(testspoil) \
     X(aprdy) \
     X(ap) \
     X(apseul) \
-    X(flapsh) \
-    X(radios_sound) \
-    X(radios_com1) \
-    X(radios_com2) \
-    X(radios_nav1) \
-    X(radios_nav2) \
-    X(radios_adf1) \
-    X(radios_adf2) \
-    X(toggle_radios2) \
-    X(fuel_panlight) \
-    X(fuel_lowlvl_lh) \
-    X(fuel_lowlvl_rh) \
-    X(fuel_pumps_lh) \
-    X(fuel_pumps_rh) \
-    X(fuel_valves_lh) \
-    X(fuel_valves_rh) \
-    X(fuel_crossfeed) \
-    X(fuel_press) \
-    X(fuel_lowpress_lh) \
-    X(fuel_lowpress_rh) \
-    X(askidred) \
-    X(callsigns) \
     X(up2_vibr) \
     X(radios_hf) \
-    X(radios_tsp) \
-    X(fuel_heat) \
     X(up3_light1) \
     X(up3_light2) \
     X(up3_light3) \
     X(cvoicerec) \
-    X(gpws) \
-    X(gpws_ind) \
-    X(ias) \
     X(fdadi) \
     X(hsi) \
     X(fdsw) \
     X(fdtrim) \
-    X(vmo) \
-    X(alti_old) \
     X(vor) \
     X(adf) \
-    X(vsi) \
-    X(mach) \
-    X(turn) \
-    X(horiz_sec) \
-    X(ralt) \
     X(surf_elev) \
     X(surf_ail) \
     X(surf_rud) \
-    X(airbrakes_ind) \
-    X(airbrakes_warn) \
-    X(spoilers_ind) \
-    X(eng_rev) \
     X(dmeinst) \
     X(epr1) \
     X(epr2) \
@@ -107,20 +59,6 @@
     X(eng_n2_right) \
     X(eng_n1_left) \
     X(eng_n1_right) \
-    X(fuel_qtty_main_left) \
-    X(fuel_qtty_main_right) \
-    X(fuel_qtty_aux_left) \
-    X(fuel_qtty_aux_right) \
-    X(fuel_testsw_main_left) \
-    X(fuel_testsw_main_right) \
-    X(fuel_testsw_aux_left) \
-    X(fuel_testsw_aux_right) \
-    X(fffu_1) \
-    X(fffu_2) \
-    X(Reset_fu_1) \
-    X(Reset_fu_2) \
-    X(fuel_temp_left) \
-    X(fuel_temp_right) \
     X(oil_press) \
     X(oil_qtty_left) \
     X(oil_qtty_right) \
@@ -129,36 +67,17 @@
     X(oil_testsw_left) \
     X(oil_testsw_right) \
     X(tat) \
-    X(compass) \
-    X(flapsind) \
-    X(th_val) \
-    X(montre) \
     X(apsurf_rud) \
     X(apsurf_ail) \
     X(apsurf_elev) \
-    X(ParkBind) \
-    X(Gearh) \
-    X(DoorOpen) \
-    X(GndPlugDoor) \
-    X(gearind) \
-    X(askidgreen) \
-    X(raltmini) \
-    X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
     X(warn_servo) \
     X(warn_hydlvl) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
-    X(warn_lhfuelpress) \
-    X(warn_rhfuelpress) \
-    X(warn_lhfueltemp) \
-    X(warn_rhfueltemp) \
-    X(warn_fuellevel) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
-    X(setalt) \
-    X(altalert) \
     X(eng1_extinct) \
     X(eng2_extinct) \
     X(failures) \
@@ -166,8 +85,7 @@
     X(panel_overview) \
     X(panload) \
     X(fdswide) \
-    X(panelnight_w) \
-    X(acceler)
+    X(panelnight_w)
 
 namespace qerolint {
 
