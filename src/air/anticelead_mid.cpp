@@ -4,6 +4,7 @@
 // structural de-ice in step.
 #include "air/air_controls.h"
 #include "air/air_state.h"
+#include "air/light_toggles.h"
 #include "electrical/electrical_state.h"
 #include "frame/gauge.h"
 
@@ -40,7 +41,7 @@ void update() {
 
     const double host_deice = read_token<0x389>();
     const bool wanted = (left_full || right_full) && powered;
-    if (wanted ? host_deice == 0.0 : host_deice > 0.0) send_key_event(key_structural_deice_toggle, 0);
+    if (wanted ? host_deice == 0.0 : host_deice > 0.0) send_light_toggle(key_structural_deice_toggle);
 
     show_position(graphics, lead_edge_sw_left, {left_close, left_open});
     show_position(graphics, lead_edge_sw_right, {right_close, right_open});

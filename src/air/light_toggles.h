@@ -16,6 +16,7 @@ inline constexpr uint32_t light_toggle_events[] = {
     0x102BF,   // anticollision light
     0x102C0,   // taxi light
     0x1034A,   // wing light
+    0x10321,   // structural de-ice, which toggles the same way
 };
 
 // Sends the toggle unless it already went out this frame; a toggle not in the
