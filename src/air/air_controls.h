@@ -47,7 +47,7 @@ inline double on_dial(double value, double low, double high) {
 // A valve that takes `travel` ticks between shut and open, showing moving on
 // the way. It starts only from the opposite end and, at its deadline, takes
 // the state wanted then.
-enum : uint8_t { valve_shut = 0, valve_open = 1, valve_moving = 2 };
+enum : uint8_t { timed_valve_shut = 0, timed_valve_open = 1, timed_valve_moving = 2 };
 
 struct ValveTravel {
     uint8_t& valve;
@@ -56,17 +56,17 @@ struct ValveTravel {
 };
 
 inline void drive_valve(const ValveTravel& travel, bool want_open, double tick, double ticks) {
-    const uint8_t opposite = want_open ? valve_shut : valve_open;
+    const uint8_t opposite = want_open ? timed_valve_shut : timed_valve_open;
     if (!travel.moving && travel.valve == opposite) {
         travel.due_tick = truncate_to<uint32_t>(tick + ticks);
         travel.moving = 1;
     }
     if (!travel.moving) return;
     if (tick >= travel.due_tick) {
-        travel.valve = want_open ? valve_open : valve_shut;
+        travel.valve = want_open ? timed_valve_open : timed_valve_shut;
         travel.moving = 0;
     } else {
-        travel.valve = valve_moving;
+        travel.valve = timed_valve_moving;
     }
 }
 

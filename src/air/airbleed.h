@@ -97,9 +97,9 @@ void update_airbleed_panel(GaugeGraphics<N>& graphics, const BleedSide& side, co
     show(graphics, airbleed_switch_valve_shut, on && !side.switch_valve);
     show(graphics, airbleed_start_vent_open, on && side.start_vent);
     show(graphics, airbleed_start_vent_shut, on && !side.start_vent);
-    const bool valve_open = side.valve_pos == bleed_valve_fully_open;
-    show(graphics, airbleed_valve_open, on && valve_open);
-    show(graphics, airbleed_valve_shut, on && !valve_open);
+    const bool fully_open = side.valve_pos == bleed_valve_fully_open;
+    show(graphics, airbleed_valve_open, on && fully_open);
+    show(graphics, airbleed_valve_shut, on && !fully_open);
     show(graphics, airbleed_press_relief_light, pictures.press_relief_lit);
     show(graphics, airbleed_heat_exch_light, pictures.heat_exch_lit);
 }

@@ -38,7 +38,7 @@ void update_differential(double altitude) {
 
 void update_cabin_altitude(double altitude) {
     const double step = cabin_rate_fpm * 0.001;
-    if (cabin_has_air_supply() && bus_pp11_ess_powered && door_closed() && !on_ground()) {
+    if (cabin_has_air_supply() && bus_pp11_ess_powered && main_door_closed() && !aircraft_on_ground()) {
         cabin_pressurised = 1;
         if (press_mode == 0) {
             if (cabin_alt_sel_ft != cabin_alt_ft) {

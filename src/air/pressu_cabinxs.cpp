@@ -28,15 +28,15 @@ QEROLINT_GAUGE_ELEMENTS(pressu_cabinxs, background_image(),
 
 void update() {
     const bool powered = bus_pp11_ess_powered != 0;
-    const bool demand = on_ground() && read_token<0x22E>() < 0.95 && read_token<0x238>() < 0.95 && powered;
+    const bool demand = aircraft_on_ground() && read_token<0x22E>() < 0.95 && read_token<0x238>() < 0.95 && powered;
     drive_valve({ground_vent_valve, vent_moving, vent_due_tick}, demand, read_token<0x1>(), vent_travel_ticks);
 
     cabin_excess_alt = (powered && cabin_alt_ft > excess_cabin_alt_ft) ? 1 : 0;
     const bool lit = update_warning_light(alarms::cabin_alt, cabin_excess_alt != 0, true);
 
     show(graphics, excess_alt_light, lit);
-    show(graphics, vent_open, powered && ground_vent_valve == valve_open);
-    show(graphics, vent_shut, powered && ground_vent_valve == valve_shut);
+    show(graphics, vent_open, powered && ground_vent_valve == timed_valve_open);
+    show(graphics, vent_shut, powered && ground_vent_valve == timed_valve_shut);
     show(graphics, man_cont_closed, powered);
 }
 

@@ -81,7 +81,7 @@ void update() {
     update_limit_mode(supply, read_token<0x1>());
 
     const double altitude = aircraft_altitude_ft();
-    const bool controlled = !on_ground() && door_closed() && supply;
+    const bool controlled = !aircraft_on_ground() && main_door_closed() && supply;
     const double rate = controlled ? controlled_rate(aircraft_vs_fpm()) : following_rate(altitude);
     cabin_rate_fpm = truncate_to<int16_t>(rate);
     rate_shown = cabin_rate_fpm;

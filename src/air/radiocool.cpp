@@ -49,8 +49,8 @@ Wanted wanted_valves() {
 
 template <std::size_t Open, std::size_t Shut>
 void show_valve(uint8_t valve, bool powered) {
-    show(graphics, Open, powered && valve == valve_open);
-    show(graphics, Shut, powered && valve == valve_shut);
+    show(graphics, Open, powered && valve == timed_valve_open);
+    show(graphics, Shut, powered && valve == timed_valve_shut);
 }
 
 void update() {
