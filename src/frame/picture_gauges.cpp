@@ -23,14 +23,6 @@
     X(toggle_pan_fail) \
     X(sw_uplight) \
     X(panelnight) \
-    X(hydrau_level) \
-    X(hydrau_greenpress) \
-    X(hydrau_bluepress) \
-    X(hydrau_redpress) \
-    X(hydrau_yellowpress) \
-    X(hydrau_warnlights) \
-    X(servos) \
-    X(emerg_lev) \
     X(engstart) \
     X(aprdy) \
     X(ap) \
@@ -47,9 +39,6 @@
     X(fdtrim) \
     X(vor) \
     X(adf) \
-    X(surf_elev) \
-    X(surf_ail) \
-    X(surf_rud) \
     X(dmeinst) \
     X(epr1) \
     X(epr2) \
@@ -67,13 +56,8 @@
     X(oil_testsw_left) \
     X(oil_testsw_right) \
     X(tat) \
-    X(apsurf_rud) \
-    X(apsurf_ail) \
-    X(apsurf_elev) \
     X(fdadimini) \
     X(hsimini) \
-    X(warn_servo) \
-    X(warn_hydlvl) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
     X(warn_lhengfire) \
