@@ -20,7 +20,9 @@ inline constexpr uint32_t light_toggle_events[] = {
 };
 
 // Sends the toggle unless it already went out this frame; a toggle not in the
-// list above is sent as is. Returns whether it was sent.
+// list above is sent as is. Returns whether it was sent. Every gauge that
+// turns these host lights off goes through here, as in
+//   if (read_token<0x26E>() == 1.0) send_light_toggle(0x10349);
 bool send_light_toggle(uint32_t event);
 
 }  // namespace qerolint

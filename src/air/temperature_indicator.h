@@ -24,12 +24,3 @@ QEROLINT_ELEMENT_NAMES_AS(temperature_indicator_element_names, temperature_backg
 
 }  // namespace qerolint
 
-// The gauge: its needle keeps the shown value within the dial.
-#define QEROLINT_TEMPERATURE_INDICATOR(gauge_name, shown_from, temp, scale, low, high)                  \
-    namespace {                                                                                        \
-    QEROLINT_PRIVATE_STATE(PRIVATE_STATE)                                                              \
-    QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, temperature_indicator_element_names, background_image(), \
-                                  needle(50, 50, (clamped_needle<shown, low, high>), scale));          \
-    void update() { shown = shown_from(temp); }                                                        \
-    }                                                                                                  \
-    QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, no_mouse_areas)
