@@ -114,11 +114,9 @@
 // owners land.
 #define GEAR_READS_EPR1(X) X(double, epr1_needle, 0.0)  // owned by engines
 #define GEAR_READS_EPR2(X) X(double, epr2_needle, 0.0)  // owned by engines
-#define GEAR_READS_NAVLIGHTS(X) X(uint8_t, navlights_sw, 0)  // owned by lights
 #define GEAR_READS_STATE(X)        \
     GEAR_READS_EPR1(X)             \
-    GEAR_READS_EPR2(X)             \
-    GEAR_READS_NAVLIGHTS(X)
+    GEAR_READS_EPR2(X)
 
 #define HYDRAULICS_STATE(X) \
     GREEN_BLUE_STATE(X)     \
