@@ -32,7 +32,6 @@
     X(hydrau_brakes) \
     X(servos) \
     X(emerg_lev) \
-    X(engstart) \
     X(eng_throttles) \
     X(fuel_hp_left) \
     X(fuel_hp_right) \
@@ -124,14 +123,6 @@
     X(spoilers_ind) \
     X(eng_rev) \
     X(dmeinst) \
-    X(epr1) \
-    X(epr2) \
-    X(eng_temp_left) \
-    X(eng_temp_right) \
-    X(eng_n2_left) \
-    X(eng_n2_right) \
-    X(eng_n1_left) \
-    X(eng_n1_right) \
     X(fuel_qtty_main_left) \
     X(fuel_qtty_main_right) \
     X(fuel_qtty_aux_left) \
@@ -146,14 +137,6 @@
     X(Reset_fu_2) \
     X(fuel_temp_left) \
     X(fuel_temp_right) \
-    X(oil_press) \
-    X(oil_qtty_left) \
-    X(oil_qtty_right) \
-    X(oil_temp_left) \
-    X(oil_temp_right) \
-    X(oil_testsw_left) \
-    X(oil_testsw_right) \
-    X(tat) \
     X(compass) \
     X(flapsind) \
     X(th_val) \
@@ -174,8 +157,6 @@
     X(hsimini) \
     X(warn_servo) \
     X(warn_hydlvl) \
-    X(warn_lhoilpress) \
-    X(warn_rhoilpress) \
     X(warn_lhfuelpress) \
     X(warn_rhfuelpress) \
     X(warn_lhfueltemp) \
@@ -183,12 +164,8 @@
     X(warn_ice) \
     X(warn_cabinexcalt) \
     X(warn_fuellevel) \
-    X(warn_lhengfire) \
-    X(warn_rhengfire) \
     X(setalt) \
     X(altalert) \
-    X(eng1_extinct) \
-    X(eng2_extinct) \
     X(failures) \
     X(panel_display) \
     X(panel_overview) \
