@@ -3,6 +3,7 @@
 // bottle is ready again. This gauge's update also runs the module's start-up
 // sequence, after the fire.
 #include "engines/engines_state.h"
+#include "fuel/fuel_state.h"
 #include "engines/fire_extinguisher.h"
 
 namespace qerolint {

@@ -16,10 +16,7 @@
     X(uint8_t, start_request2, 0)          \
     X(uint8_t, ign1_sw, 0)                 \
     X(uint8_t, ign2_sw, 0)                 \
-    X(uint8_t, starter_supply_v, 0)        \
-    /* host tank selectors, 0 off */       \
-    X(uint8_t, fuel_selector1_state, 0)    /* owned by fuel */ \
-    X(uint8_t, fuel_selector2_state, 0)    /* owned by fuel */
+    X(uint8_t, starter_supply_v, 0)
 
 // Engine instruments: the displayed EPR (x 100), read by the anti-skid light,
 // and the oil-quantity tests running.
@@ -44,18 +41,18 @@
     X(uint8_t, eng1_fire_test, 0)           \
     X(uint8_t, eng2_fire_test, 0)           \
     X(uint8_t, eng_fire_ack, 0)             \
-    X(uint8_t, lp_cock_left_open, 1)        /* owned by fuel */ \
-    X(uint8_t, lp_cock_right_open, 1)       /* owned by fuel */ \
     /* failures-panel options: 0 off, 2 selected, 1 active */ \
     X(uint8_t, fail_eng1_selected, 0)       /* owned by the failures panel */ \
     X(uint8_t, fail_random_opt, 0)          /* owned by the failures panel */ \
     X(uint8_t, fail_random_item, 0)         /* owned by the failures panel */
 
-// Throttles and HP fuel cocks. Only what the electrical network reads is
-// declared so far; their gauges bring the rest.
+// Throttles and HP fuel cocks: the cocks (1 open) and where each throttle
+// lever is drawn (164 at idle, plus the throttle's magnitude / 100).
 #define THROTTLES_STATE(X)                 \
     X(uint8_t, hp_cock_left_open, 1)       \
-    X(uint8_t, hp_cock_right_open, 1)
+    X(uint8_t, hp_cock_right_open, 1)      \
+    X(int32_t, throttle1_lever_disp, 0)    \
+    X(int32_t, throttle2_lever_disp, 0)
 
 #define ENGINES_STATE(X)          \
     ENGINE_START_STATE(X)         \

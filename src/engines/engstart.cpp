@@ -4,6 +4,7 @@
 // and for a relight in flight.
 #include "electrical/electrical_state.h"
 #include "engines/engines_state.h"
+#include "fuel/fuel_state.h"
 #include "frame/gauge.h"
 #include "frame/numeric.h"
 

@@ -29,42 +29,11 @@
     X(hydrau_redpress) \
     X(hydrau_yellowpress) \
     X(hydrau_warnlights) \
-    X(hydrau_brakes) \
     X(servos) \
     X(emerg_lev) \
-    X(eng_throttles) \
-    X(fuel_hp_left) \
-    X(fuel_hp_right) \
-    X(spdbrk) \
-    X(spoilh) \
-    X(fuel_bp_left) \
-    X(fuel_bp_right) \
-    X(ParkBLev) \
-    X(testspoil) \
     X(aprdy) \
     X(ap) \
     X(apseul) \
-    X(flapsh) \
-    X(radios_sound) \
-    X(radios_com1) \
-    X(radios_com2) \
-    X(radios_nav1) \
-    X(radios_nav2) \
-    X(radios_adf1) \
-    X(radios_adf2) \
-    X(toggle_radios2) \
-    X(fuel_panlight) \
-    X(fuel_lowlvl_lh) \
-    X(fuel_lowlvl_rh) \
-    X(fuel_pumps_lh) \
-    X(fuel_pumps_rh) \
-    X(fuel_valves_lh) \
-    X(fuel_valves_rh) \
-    X(fuel_crossfeed) \
-    X(fuel_press) \
-    X(fuel_lowpress_lh) \
-    X(fuel_lowpress_rh) \
-    X(askidred) \
     X(taxilights) \
     X(winheatflood) \
     X(navbeacon) \
@@ -73,11 +42,9 @@
     X(deice_eng_rh) \
     X(deice_eng_light) \
     X(up2_sw) \
-    X(callsigns) \
     X(landlights) \
     X(up2_vibr) \
     X(radios_hf) \
-    X(radios_tsp) \
     X(airbleed_lh) \
     X(airbleed_rh) \
     X(pressu_cabinxs) \
@@ -86,7 +53,6 @@
     X(pressu_vsi) \
     X(aircondtemp_ctrl) \
     X(aircondtemp_sel) \
-    X(fuel_heat) \
     X(radiocool) \
     X(up3_light1) \
     X(up3_light2) \
@@ -118,52 +84,21 @@
     X(surf_elev) \
     X(surf_ail) \
     X(surf_rud) \
-    X(airbrakes_ind) \
-    X(airbrakes_warn) \
-    X(spoilers_ind) \
-    X(eng_rev) \
     X(dmeinst) \
-    X(fuel_qtty_main_left) \
-    X(fuel_qtty_main_right) \
-    X(fuel_qtty_aux_left) \
-    X(fuel_qtty_aux_right) \
-    X(fuel_testsw_main_left) \
-    X(fuel_testsw_main_right) \
-    X(fuel_testsw_aux_left) \
-    X(fuel_testsw_aux_right) \
-    X(fffu_1) \
-    X(fffu_2) \
-    X(Reset_fu_1) \
-    X(Reset_fu_2) \
-    X(fuel_temp_left) \
-    X(fuel_temp_right) \
     X(compass) \
-    X(flapsind) \
-    X(th_val) \
     X(montre) \
     X(apsurf_rud) \
     X(apsurf_ail) \
     X(apsurf_elev) \
-    X(ParkBind) \
-    X(Gearh) \
-    X(DoorOpen) \
-    X(GndPlugDoor) \
-    X(gearind) \
     X(aircondopen) \
-    X(askidgreen) \
     X(raltmini) \
     X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
     X(warn_servo) \
     X(warn_hydlvl) \
-    X(warn_lhfuelpress) \
-    X(warn_rhfuelpress) \
-    X(warn_lhfueltemp) \
-    X(warn_rhfueltemp) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
-    X(warn_fuellevel) \
     X(setalt) \
     X(altalert) \
     X(failures) \

@@ -1,6 +1,7 @@
 // The TADG and battery-switch window button. Its install and kill codes own
 // the cockpit sounds.
 #include "frame/gauge.h"
+#include "hydraulics/brakes_spoilers_loss.h"
 
 namespace qerolint {
 namespace {
@@ -37,6 +38,7 @@ void callback(GaugeDescriptor*, int32_t service, uintptr_t extra) {
     switch (service) {
         case service_install: install_sounds(extra); break;
         case service_kill: release_sounds(); break;
+        case service_update: brakes_and_spoilers_on_hydraulic_loss(); break;
         default: break;
     }
 }

@@ -1,0 +1,79 @@
+// Pieces the fuel and throttle gauges share: the area list opening with a
+// host tooltip, day and lit pictures, needles safe from any host value, and
+// the push buttons that spring back half a second after a press.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "frame/frame_state.h"
+#include "frame/gauge.h"
+#include "frame/numeric.h"
+
+namespace qerolint {
+
+// The opening entry of an area list carrying the host's own tooltip text.
+constexpr MouseArea areas_open_with_help(uint32_t help_id) {
+    MouseArea opening = areas_open();
+    opening.help_id = help_id;
+    return opening;
+}
+
+// An item drawn twice, by day and lit: shows the picture of `position` in the
+// set the panel lighting asks for and hides every other. A position with no
+// picture (such as P, one past the last) leaves the item blank.
+template <std::size_t N, std::size_t P>
+void show_day_or_lit(GaugeGraphics<N>& graphics, std::size_t position, const std::size_t (&day)[P],
+                     const std::size_t (&lit)[P]) {
+    const bool night = panel_night_lit == 1;
+    show_position(graphics, night ? P : position, day);
+    show_position(graphics, night ? position : P, lit);
+}
+
+// Limits a value to [low, high]; NaN goes to low.
+template <typename V>
+V limited(V value, V low, V high) {
+    if (!(value >= low)) return low;
+    if (value > high) return high;
+    return value;
+}
+
+// A needle that keeps its variable on the dial whatever the host sent (NaN
+// rests at the low stop) and writes the limit back.
+template <auto& Variable, auto Low, auto High>
+double dial_needle(Element*) {
+    using V = std::remove_reference_t<decltype(Variable)>;
+    Variable = limited<V>(Variable, static_cast<V>(Low), static_cast<V>(High));
+    return static_cast<double>(Variable);
+}
+
+// A push button that shows itself pressed for half a second (9 ticks) after
+// a press, counted from the first frame that sees the press.
+struct PushButton {
+    uint8_t pressed;
+    uint8_t timing;
+    int32_t release_tick;
+};
+
+// One frame of the button; returns whether it is drawn pressed.
+inline bool update_push_button(PushButton& button) {
+    if (button.pressed && !button.timing) {
+        button.release_tick = truncate_to<int32_t>(read_token<0x1>() + 9.0);
+        button.timing = 1;
+    }
+    if (!button.timing) return false;
+    if (read_token<0x1>() < button.release_tick) return true;
+    button.pressed = 0;
+    button.timing = 0;
+    return false;
+}
+
+// Rises toward a source at `step` a frame, and follows it at once when it is
+// within `near` of the shown value or below it.
+inline double chase(double shown, double source, double near, double step) {
+    return source - near > shown ? shown + step : source;
+}
+
+}  // namespace qerolint
