@@ -36,6 +36,9 @@ void roll_drum(double& shown, int32_t digit, int32_t top, bool jumps_far);
 
 void update_epr(const EprIndicator& epr);
 
+// A drum turns in place: no horizontal offset.
+inline double drum_column(Element*) { return 0.0; }
+
 // The drums' vertical offsets, in digits.
 template <auto& Shown, std::size_t Drum>
 double drum_position(Element*) {
