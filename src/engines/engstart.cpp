@@ -83,7 +83,8 @@ void run_start_sequence(const Starter& starter, double tick) {
         starter.engaged = 1;
         send_key_event(starter.starter_event, 0);
     }
-    if (tick >= starter.deadline) end_start(starter);
+    // A tick counter that is no number ends the run rather than holding it.
+    if (!(tick < starter.deadline)) end_start(starter);
     if (starter.read_n2_percent() > 40.0) end_start(starter);
 }
 

@@ -14,7 +14,7 @@ bool update_oil_test_button(const OilTestButton& button) {
             button.release_tick = truncate_to<int32_t>(tick + pressed_ticks);
             button.press_pending = 0;
             button.pressed = 1;
-        } else if (button.pressed && tick >= button.release_tick) {
+        } else if (button.pressed && !(tick < button.release_tick)) {
             button.pressed = 0;
         }
     }
