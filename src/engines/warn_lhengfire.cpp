@@ -4,6 +4,7 @@
 // bell's slot for both lights.
 #include "electrical/electrical_state.h"
 #include "engines/engine_fire.h"
+#include "engines/engine_gauges.h"
 #include "engines/engines_state.h"
 #include "frame/numeric.h"
 #include "warnings/warning_light.h"
@@ -18,6 +19,7 @@ constexpr FireLight light{eng1_fire_test, eng1_fire_warn, eng2_fire_test};
 
 constexpr uint32_t key_toggle_engine1_failure = 0x10309;
 constexpr uint32_t key_engine1_throttle = 0x1011c;
+constexpr double full_throttle = 16384.0;
 
 // Engine 1 failed on purpose: selected on the failures panel, or the random
 // failure in force fails it. Restoring it then would fight the panel, which
@@ -29,9 +31,12 @@ bool engine1_failure_wanted() {
            (fail_random_opt == option_active && fail_random_item == random_item_engine1_failure);
 }
 
-// A burning engine runs at 35 % of the other's throttle.
+// A burning engine runs at 35 % of the other's throttle, taken from the
+// forward range the throttle command accepts: idle when the other is in
+// reverse or reads no number.
 void take_over_throttle() {
-    const int32_t target = truncate_to<int32_t>(last_token<0xa3>() * 0.35);
+    const double other_throttle = on_dial(last_token<0xa3>(), 0.0, full_throttle);
+    const int32_t target = truncate_to<int32_t>(other_throttle * 0.35);
     const double throttle = last_token<0x80>();
     if (throttle < target - 2.0 || throttle > target + 2.0) {
         send_key_event(key_engine1_throttle, static_cast<uint32_t>(target));
