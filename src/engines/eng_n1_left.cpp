@@ -10,8 +10,8 @@ namespace {
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_GAUGE_ELEMENTS_NAMED(eng_n1_left, spool_element_names, background_image(),
-                              dial_needle_at<spool_shown, 0, 110, 270>(55, 55),
-                              dial_needle_at<spool_vernier, 0, 10, 360>(55, 80));
+                              meter_needle<spool_shown, 0, 110, 270>(55, 55),
+                              meter_needle<spool_vernier, 0, 10, 360>(55, 80));
 
 constexpr SpoolIndicator indicator{spool_shown, spool_vernier, "Turbine_N1_1"};
 

@@ -11,8 +11,8 @@ namespace {
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_GAUGE_ELEMENTS_NAMED(eng_temp_right, egt_element_names, background_image(),
-                              dial_needle_at<egt_shown, 100, 1200, 270>(55, 55),
-                              dial_needle_at<egt_vernier, 0, 100, 360>(55, 80),
+                              meter_needle<egt_shown, 100, 1200, 270>(55, 55),
+                              meter_needle<egt_vernier, 0, 100, 360>(55, 80),
                               icon(40, 30, Initially::hidden));
 
 constexpr EgtIndicator indicator{egt_shown, egt_vernier, read_token<0x28a>};

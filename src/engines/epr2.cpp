@@ -20,8 +20,8 @@ void restore_drums() {
 }
 
 QEROLINT_GAUGE_ELEMENTS_NAMED(epr2, epr_element_names, background_image(),
-                              dial_needle_at<epr2_needle, 0, 250, 270>(54, 54),
-                              dial_needle_at<epr_index, 100, 250, 270>(54, 54),
+                              meter_needle<epr2_needle, 0, 250, 270>(54, 54),
+                              meter_needle<epr_index, 100, 250, 270>(54, 54),
                               moving_image(34, 80, drum_column, drum_position<drum_shown, 0>),
                               moving_image(48, 80, drum_column, drum_position<drum_shown, 1>),
                               moving_image(62, 80, drum_column, drum_position<drum_shown, 2>));

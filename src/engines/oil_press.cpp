@@ -13,8 +13,8 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_ELEMENT_NAMES(background, engine1_needle, engine2_needle);
 QEROLINT_GAUGE_ELEMENTS(oil_press, background_image(),
-                        dial_needle_at<oil_press1_shown, 0, 10000, 270>(55, 55),
-                        dial_needle_at<oil_press2_shown, 0, 10000, 270>(55, 55));
+                        meter_needle<oil_press1_shown, 0, 10000, 270>(55, 55),
+                        meter_needle<oil_press2_shown, 0, 10000, 270>(55, 55));
 
 // The dial's scale: steep up to about 4037, flat above, the two pieces
 // meeting there.

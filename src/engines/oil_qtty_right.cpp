@@ -11,7 +11,7 @@ namespace {
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_GAUGE_ELEMENTS_NAMED(oil_qtty_right, oil_qtty_element_names, background_image(),
-                              dial_needle_at<oil_shown, 0, 18000, 270>(55, 55));
+                              meter_needle<oil_shown, 0, 18000, 270>(55, 55));
 
 constexpr OilQuantityIndicator indicator{oil_shown, oil_qty_test_right, oil_test_phase};
 

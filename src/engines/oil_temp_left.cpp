@@ -9,7 +9,7 @@ namespace {
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_GAUGE_ELEMENTS_NAMED(oil_temp_left, oil_temp_element_names, background_image(),
-                              dial_needle_at<oil_temp_shown, -100, 200, 270>(55, 55));
+                              meter_needle<oil_temp_shown, -100, 200, 270>(55, 55));
 
 constexpr OilTemperatureIndicator indicator{oil_temp_shown, read_token<0x231>};
 

@@ -12,9 +12,9 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_ELEMENT_NAMES(background, needle, night_overlay, night_needle);
 QEROLINT_GAUGE_ELEMENTS(tat, background_image(),
-                        dial_needle_at<tat_shown, -70, 50, 270>(90, 60),
+                        meter_needle<tat_shown, -70, 50, 270>(90, 60),
                         icon(0, 0, Initially::hidden),
-                        dial_needle_at<tat_shown, -70, 50, 270>(90, 60));
+                        meter_needle<tat_shown, -70, 50, 270>(90, 60));
 
 // A slow needle: it creeps toward the reading and settles on it within a
 // degree. Unpowered it creeps back to 0.

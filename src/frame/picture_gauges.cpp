@@ -23,14 +23,6 @@
     X(toggle_pan_fail) \
     X(sw_uplight) \
     X(panelnight) \
-    X(hydrau_level) \
-    X(hydrau_greenpress) \
-    X(hydrau_bluepress) \
-    X(hydrau_redpress) \
-    X(hydrau_yellowpress) \
-    X(hydrau_warnlights) \
-    X(servos) \
-    X(emerg_lev) \
     X(aprdy) \
     X(ap) \
     X(apseul) \
@@ -65,49 +57,24 @@
     X(anticelead_mid) \
     X(anticelead_up) \
     X(cvoicerec) \
-    X(gpws) \
-    X(gpws_ind) \
-    X(ias) \
     X(fdadi) \
     X(hsi) \
     X(fdsw) \
     X(fdtrim) \
-    X(vmo) \
-    X(alti_old) \
     X(vor) \
     X(adf) \
-    X(vsi) \
-    X(mach) \
-    X(turn) \
-    X(horiz_sec) \
-    X(ralt) \
-    X(surf_elev) \
-    X(surf_ail) \
-    X(surf_rud) \
     X(dmeinst) \
-    X(compass) \
-    X(montre) \
-    X(apsurf_rud) \
-    X(apsurf_ail) \
-    X(apsurf_elev) \
     X(aircondopen) \
-    X(raltmini) \
-    X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
-    X(warn_servo) \
-    X(warn_hydlvl) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
-    X(setalt) \
-    X(altalert) \
     X(failures) \
     X(panel_display) \
     X(panel_overview) \
     X(panload) \
     X(fdswide) \
-    X(panelnight_w) \
-    X(acceler)
+    X(panelnight_w)
 
 namespace qerolint {
 

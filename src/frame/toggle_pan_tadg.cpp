@@ -2,6 +2,7 @@
 // the cockpit sounds.
 #include "frame/gauge.h"
 #include "hydraulics/brakes_spoilers_loss.h"
+#include "hydraulics/servo_power.h"
 
 namespace qerolint {
 namespace {
@@ -38,7 +39,10 @@ void callback(GaugeDescriptor*, int32_t service, uintptr_t extra) {
     switch (service) {
         case service_install: install_sounds(extra); break;
         case service_kill: release_sounds(); break;
-        case service_update: brakes_and_spoilers_on_hydraulic_loss(); break;
+        case service_update:
+            brakes_and_spoilers_on_hydraulic_loss();
+            apply_servo_power_loss();
+            break;
         default: break;
     }
 }

@@ -1,5 +1,6 @@
 // The ADF 2 control panel; its window area opens the second radio panel.
 #include "radios/adf_panel.h"
+#include "warnings/warnings_state.h"
 
 namespace qerolint {
 namespace {

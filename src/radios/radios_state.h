@@ -29,8 +29,7 @@
     X(uint8_t, adf2_tenths_request, 0)                         \
     X(uint8_t, adf2_tenths_shown, 0)                           \
     X(double, adf2_tenths_time, 0.0)                           \
-    X(uint8_t, adf2_thousands, 0)                              \
-    X(uint8_t, click_areas_visible, 0)   /* owned by GPWS */
+    X(uint8_t, adf2_thousands, 0)
 
 // Transponder and cabin signs.
 #define TRANSPONDER_STATE(X)                                   \

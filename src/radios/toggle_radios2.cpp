@@ -1,6 +1,7 @@
 // The small copy of the ADF 2 ON/OFF switch and thousands drum that opens
 // the second radio panel window.
 #include "radios/adf_panel.h"
+#include "warnings/warnings_state.h"
 
 namespace qerolint {
 namespace {
