@@ -23,9 +23,6 @@
     X(toggle_pan_fail) \
     X(sw_uplight) \
     X(panelnight) \
-    X(aprdy) \
-    X(ap) \
-    X(apseul) \
     X(taxilights) \
     X(winheatflood) \
     X(navbeacon) \
@@ -57,23 +54,13 @@
     X(anticelead_mid) \
     X(anticelead_up) \
     X(cvoicerec) \
-    X(fdadi) \
-    X(hsi) \
-    X(fdsw) \
-    X(fdtrim) \
-    X(vor) \
-    X(adf) \
-    X(dmeinst) \
     X(aircondopen) \
-    X(fdadimini) \
-    X(hsimini) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
     X(failures) \
     X(panel_display) \
     X(panel_overview) \
     X(panload) \
-    X(fdswide) \
     X(panelnight_w)
 
 namespace qerolint {
