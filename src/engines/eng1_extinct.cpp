@@ -2,8 +2,8 @@
 // bottle is discharged and both left fuel cocks are shut; the bottle stays
 // empty.
 #include "engines/engines_state.h"
-#include "fuel/fuel_state.h"
 #include "engines/fire_extinguisher.h"
+#include "fuel/fuel_state.h"
 
 namespace qerolint {
 namespace {

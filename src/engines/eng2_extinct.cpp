@@ -3,8 +3,8 @@
 // bottle is ready again. This gauge's update also runs the module's start-up
 // sequence, after the fire.
 #include "engines/engines_state.h"
-#include "fuel/fuel_state.h"
 #include "engines/fire_extinguisher.h"
+#include "fuel/fuel_state.h"
 
 namespace qerolint {
 namespace {

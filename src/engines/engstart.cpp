@@ -4,9 +4,9 @@
 // and for a relight in flight.
 #include "electrical/electrical_state.h"
 #include "engines/engines_state.h"
-#include "fuel/fuel_state.h"
 #include "frame/gauge.h"
 #include "frame/numeric.h"
+#include "fuel/fuel_state.h"
 
 namespace qerolint {
 namespace {
@@ -55,9 +55,9 @@ struct Starter {
     uint32_t starter_event;
 };
 
-constexpr Starter starter1{start_request1,  eng1_starter_engaged, start_timer1_running, start_deadline1,
+constexpr Starter starter1{start_request1, eng1_starter_engaged, start_timer1_running, start_deadline1,
                            fuel_selector1_state, read_token<0x271>, 0x102fc};
-constexpr Starter starter2{start_request2,  eng2_starter_engaged, start_timer2_running, start_deadline2,
+constexpr Starter starter2{start_request2, eng2_starter_engaged, start_timer2_running, start_deadline2,
                            fuel_selector2_state, read_token<0x284>, 0x102fd};
 
 void end_start(const Starter& starter) {
