@@ -36,8 +36,7 @@
     X(uint8_t, press_mode, 0)                   \
     X(uint8_t, cabin_pressurised, 0)            \
     X(uint8_t, ground_vent_valve, 0)            \
-    X(uint8_t, cabin_excess_alt, 0)             \
-    X(uint8_t, eng_start_selector, 0)   /* owned by engines */
+    X(uint8_t, cabin_excess_alt, 0)
 
 // Air conditioning, temperature control and radio rack cooling. Switches:
 // 100 AUTO, 0 centre, 1..12 COLD or HOT springing back. Direction codes:

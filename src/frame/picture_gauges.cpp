@@ -23,35 +23,12 @@
     X(toggle_pan_fail) \
     X(sw_uplight) \
     X(panelnight) \
-    X(engstart) \
     X(up2_vibr) \
     X(radios_hf) \
     X(up3_light1) \
     X(up3_light2) \
     X(up3_light3) \
     X(cvoicerec) \
-    X(epr1) \
-    X(epr2) \
-    X(eng_temp_left) \
-    X(eng_temp_right) \
-    X(eng_n2_left) \
-    X(eng_n2_right) \
-    X(eng_n1_left) \
-    X(eng_n1_right) \
-    X(oil_press) \
-    X(oil_qtty_left) \
-    X(oil_qtty_right) \
-    X(oil_temp_left) \
-    X(oil_temp_right) \
-    X(oil_testsw_left) \
-    X(oil_testsw_right) \
-    X(tat) \
-    X(warn_lhoilpress) \
-    X(warn_rhoilpress) \
-    X(warn_lhengfire) \
-    X(warn_rhengfire) \
-    X(eng1_extinct) \
-    X(eng2_extinct) \
     X(failures) \
     X(panel_display) \
     X(panel_overview) \
