@@ -42,13 +42,14 @@ constexpr const char* usage_text =
     "                               handler is called) and each element (number, kind, position, name)\n"
     "  vars [PATTERN] [--frames N]  module variables whose names match PATTERN (a glob with * and ?,\n"
     "                               or a part of the name), with their values after install and N frames\n"
-    "  monkey [--seed N] [--frames N] [--place all|G...] [--replay-dir DIR]\n"
+    "  monkey [--seed N] [--frames N] [--place all|G...] [--replay-dir DIR] [--max-seconds S]\n"
     "                               random clicks, held presses, mouse moves, host values (NaN, infinities,\n"
     "                               type limits, ordinary values), clock jumps and frames, reproducible\n"
     "                               from the seed (drawn and printed when not given; default 100000\n"
     "                               frames, every gauge placed). Reports every finding with the step that\n"
     "                               caused it and writes a scenario replaying the run up to that step\n"
-    "                               into DIR (default: the current directory); exit 1 on a finding\n"
+    "                               into DIR (default: the current directory); exit 1 on a finding.\n"
+    "                               --max-seconds ends the run early, between steps, after S seconds\n"
     "\n"
     "options for every command:\n"
     "  --module PATH                the module to load (default: " QEROLINT_DEFAULT_MODULE ")\n"
@@ -184,7 +185,8 @@ int run_command(const std::vector<std::string>& args) {
             if (monkey.place.empty()) return usage_error("--place needs 'all' or gauge names");
             continue;
         }
-        if (arg == "--module" || arg == "--frames" || arg == "--seed" || arg == "--replay-dir") {
+        if (arg == "--module" || arg == "--frames" || arg == "--seed" || arg == "--replay-dir" ||
+            arg == "--max-seconds") {
             if (i + 1 >= args.size()) return usage_error(arg + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--module") {
@@ -198,6 +200,14 @@ int run_command(const std::vector<std::string>& args) {
             }
             char* end = nullptr;
             errno = 0;
+            if (arg == "--max-seconds") {
+                const double seconds = std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || !(seconds > 0.0) || seconds > 1e7)
+                    return usage_error("--max-seconds needs a positive number of seconds, got '" + value + "'");
+                monkey.max_seconds = seconds;
+                replay_given = true;
+                continue;
+            }
             const unsigned long long number = std::strtoull(value.c_str(), &end, 10);
             const bool valid = !value.empty() && value[0] != '-' && *end == '\0' && errno == 0;
             if (arg == "--seed") {
@@ -224,7 +234,7 @@ int run_command(const std::vector<std::string>& args) {
     if (verbose && command != "run") return usage_error("--verbose goes with run");
     if (frames_given && command != "vars" && command != "monkey") return usage_error("--frames goes with vars or monkey");
     if ((seed_given || place_given || replay_given) && command != "monkey")
-        return usage_error("--seed, --place and --replay-dir go with monkey");
+        return usage_error("--seed, --place, --replay-dir and --max-seconds go with monkey");
     if (frames_given && command == "vars" && frames > 100000000)
         return usage_error("vars runs at most 100000000 frames");
 

@@ -145,7 +145,7 @@ public:
     void print(std::ostream& out) const {
         out << "\nper frame, CPU time     at rest        busy\n";
         auto row = [&](const char* what, double rest, double busy) {
-            out << std::left << std::setw(20) << what << std::right << std::fixed << std::setprecision(1)
+            out << std::left << std::setw(20) << what << std::right << std::fixed << std::setprecision(2)
                 << std::setw(10) << rest / 1000.0 << " us" << std::setw(10) << busy / 1000.0 << " us\n";
         };
         const double frame_rest = get("frame/at_rest"), frame_busy = get("frame/busy");

@@ -177,7 +177,13 @@ int Monkey::run() {
 
     const uint64_t tenth = options_.frames / 10;
     uint64_t next_progress = tenth;
+    bool out_of_time = false;
     while (frames_ < options_.frames) {
+        if (options_.max_seconds > 0.0 && (steps_ & 63) == 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > options_.max_seconds) {
+            out_of_time = true;
+            break;
+        }
         step();
         if (options_.frames >= 50000 && frames_ >= next_progress && frames_ < options_.frames) {
             out_ << "monkey: " << frames_ << " of " << options_.frames << " frames, " << steps_ << " steps, "
@@ -186,6 +192,9 @@ int Monkey::run() {
             next_progress += tenth;
         }
     }
+    if (out_of_time)
+        out_ << "monkey: the time limit of " << format_number(options_.max_seconds) << " s ends the run after "
+             << frames_ << " of " << options_.frames << " frames\n";
     run_line("stop");
     host_.begin_step();
     host_.stop();
@@ -366,12 +375,12 @@ void Monkey::check() {
             if (!is_module_window(key.param))
                 found("key window " + event, "key event " + event + " (" + command->meaning + ") names window " +
                                                  std::to_string(key.param) + ", not one of the module's windows",
-                      "expect no key " + event + " " + std::to_string(param));
+                      "expect key " + event + " " + std::to_string(param) + " count 0");
         } else if (param < command->low || param > command->high) {
             found("key parameter " + event,
                   "key event " + event + " (" + command->meaning + ") sent with parameter " + std::to_string(param) +
                       ", outside " + std::to_string(command->low) + ".." + std::to_string(command->high),
-                  "expect no key " + event + " " + std::to_string(param));
+                  "expect key " + event + " " + std::to_string(param) + " count 0");
         }
     }
     for (const WindowChange& change : log.windows)

@@ -15,6 +15,10 @@ struct MonkeyOptions {
     std::string module_path;
     uint64_t seed = 0;
     uint64_t frames = 100000;
+    // Ends the run early, between two steps, once this much time has passed
+    // (0: no limit). The steps run are the same as without it: a finding's
+    // replay stays valid, and a longer run from the same seed goes further.
+    double max_seconds = 0.0;
     std::vector<std::string> place;   // short gauge names; empty places every gauge
     std::string replay_directory = ".";
 };

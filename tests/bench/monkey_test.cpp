@@ -82,11 +82,12 @@ struct MonkeyRun {
     int exit_code;
 };
 
-MonkeyRun monkey(uint64_t seed, const std::string& directory, std::vector<std::string> place) {
+MonkeyRun monkey(uint64_t seed, const std::string& directory, std::vector<std::string> place,
+                 const std::string& module = FIXTURE_MODULE_PATH, uint64_t frames = 3000) {
     MonkeyOptions options;
-    options.module_path = FIXTURE_MODULE_PATH;
+    options.module_path = module;
     options.seed = seed;
-    options.frames = 3000;
+    options.frames = frames;
     options.place = std::move(place);
     options.replay_directory = directory;
     std::ostringstream out;
@@ -113,7 +114,9 @@ protected:
 // The replay file the report names after a finding's message.
 std::string replay_of(const std::string& output, const std::string& message) {
     std::smatch m;
-    const std::regex pattern(message + R"([^\n]*\n\s*replay: qerolint-bench run (\S+))");
+    const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    const std::string literal = std::regex_replace(message, special, R"(\$&)");
+    const std::regex pattern(literal + R"([^\n]*\n\s*replay: qerolint-bench run (\S+))");
     return std::regex_search(output, m, pattern) ? m[1].str() : std::string();
 }
 
@@ -142,6 +145,28 @@ TEST_F(MonkeyOnFixture, ReportsAHostCallThatMustNotBeMadeWithAScenarioThatReplay
     std::ostringstream out;
     EXPECT_EQ(run_files({replay}, {FIXTURE_MODULE_PATH, nullptr}, out), exit_failed);
     EXPECT_NE(out.str().find("unexpected host call 12"), std::string::npos) << out.str();
+}
+
+TEST_F(MonkeyOnFixture, CatchesWhatACarelessGaugeHandsOnFromTheHost) {
+    const MonkeyRun run = monkey(5, directory.string(), {"probe"}, FIXTURE_CARELESS_MODULE_PATH, 20000);
+    EXPECT_EQ(run.exit_code, exit_failed);
+    const char* findings[] = {
+        "key event 0x1011C (set engine 1 throttle) sent with parameter",
+        "window 10035 switched: not one of the module's windows",
+        "named variable \"fixture_careless\" written with ",
+        "value callback of probe element 4 (moving image) returned nan",
+        "the text of probe element 6 is not terminated inside its buffer of 16 bytes",
+    };
+    for (const char* finding : findings) {
+        EXPECT_NE(run.output.find(finding), std::string::npos) << finding << "\n" << run.output;
+        EXPECT_FALSE(replay_of(run.output, finding).empty()) << finding;
+    }
+    // An out-of-range parameter replays to the expectation that fails.
+    const std::string replay = replay_of(run.output, "key event 0x1011C");
+    std::ostringstream out;
+    EXPECT_EQ(run_files({replay}, {FIXTURE_CARELESS_MODULE_PATH, nullptr}, out), exit_failed);
+    EXPECT_NE(out.str().find("expected key 0x1011C"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("sent 0 times, got"), std::string::npos) << out.str();
 }
 
 TEST_F(MonkeyOnFixture, TheSameSeedRunsTheSameSteps) {
