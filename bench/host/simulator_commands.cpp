@@ -21,7 +21,7 @@ constexpr SimulatorCommand window(uint32_t event, const char* meaning) { return 
 // systems send carries the union of their parameters.
 constexpr SimulatorCommand commands[] = {
     plain(0x10002, "sent with 0x10355 when the main door is fully open"),
-    plain(0x10020, "TADG: gyro event"),
+    plain(0x10020, "sent by the TADG while token 0x55 reads 50 or more either way"),
     plain(0x1003B, "flaps fully up (emergency lever)"),
     plain(0x10043, "flaps fully down (emergency lever)"),
     plain(0x1004C, "aileron centring"),
