@@ -12,7 +12,10 @@ void erase_all(std::string& text, std::string_view what) {
 
 std::string buttons_text(uint32_t flags) {
     std::string text;
-    auto add = [&](const char* what) { text += (text.empty() ? "" : "+") + std::string(what); };
+    auto add = [&](const char* what) {
+        if (!text.empty()) text += '+';
+        text += what;
+    };
     if ((flags & mouse_left_repeat) == mouse_left_repeat) add("left repeating");
     else if (flags & mouse_left) add("left");
     if (flags & mouse_right) add("right");

@@ -393,8 +393,9 @@ void Monkey::check() {
                                                           "\" written with " + format_number(write.value));
     for (const BadValue& bad : log.bad_values) {
         const GaugeInfo& gauge = module.gauges()[bad.gauge];
-        const std::string element = gauge.short_name + " element " + std::to_string(bad.element) +
-                                    (bad.callback != 0 ? "." + std::to_string(bad.callback) : std::string());
+        std::string element = gauge.short_name + " element " + std::to_string(bad.element);
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "literal" + a temporary string.
+        if (bad.callback != 0) element.append(".").append(std::to_string(bad.callback));
         if (bad.unterminated_text)
             found("text " + element, "the text of " + element + " is not terminated inside its buffer of " +
                                          std::to_string(gauge.elements[bad.element]->text_capacity) + " bytes");
