@@ -149,12 +149,12 @@ void Host::set_token(uint32_t token, double value) {
 
 void Host::set_named(const std::string& name, double value) {
     named_values_[named_id(name) - 1] = value;
-    pinned_names_.insert("named " + name);
+    pinned_named_.insert(name);
 }
 
 void Host::set_calculator(const std::string& expression, double value) {
     calculator_[expression] = value;
-    pinned_names_.insert("calc " + expression);
+    pinned_calculator_.insert(expression);
 }
 
 void Host::enable_aircraft() {
@@ -180,11 +180,11 @@ void Host::model_token(uint32_t token, double value) {
 }
 
 void Host::model_calculator(const std::string& expression, double value) {
-    if (pinned_names_.count("calc " + expression) == 0) calculator_[expression] = value;
+    if (pinned_calculator_.count(expression) == 0) calculator_[expression] = value;
 }
 
 void Host::model_named(const std::string& name, double value) {
-    if (pinned_names_.count("named " + name) == 0) named_values_[named_id(name) - 1] = value;
+    if (pinned_named_.count(name) == 0) named_values_[named_id(name) - 1] = value;
 }
 
 double Host::named(const std::string& name) const {

@@ -196,7 +196,8 @@ private:
     std::unordered_map<uint32_t, bool> windows_;
     std::unique_ptr<Aircraft> aircraft_;
     std::unordered_set<uint32_t> pinned_tokens_;
-    std::unordered_set<std::string> pinned_names_;   // named variables and calculator expressions
+    std::unordered_set<std::string> pinned_named_;
+    std::unordered_set<std::string> pinned_calculator_;
     std::vector<uint32_t> panel_windows_;
 
     StepLog log_;
