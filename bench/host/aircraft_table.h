@@ -130,6 +130,7 @@ inline constexpr TokenValue at_rest[] = {
     {0x266, 0.0}, {0x3D, 0.0}, {0x4A, 0.0},      // height (m), airspeed (kt), altitude (ft)
     {0x14B, 1.0}, {0x14C, 16383}, {0x14D, 16383}, {0x14E, 16383},   // gear handle down, gear down
     {0x338, 1.0},                                // the simulator's hydraulic pressure, fraction
+    {0x143, 1.0},                                // parking brake set
     {0x121, 0}, {0x122, 0},                      // centre tank: none
     {0x123, 5033164.8}, {0x124, 1400},           // left main: 60 % of 1400 gal
     {0x125, 5033164.8}, {0x126, 1000},           // left auxiliary: 60 % of 1000 gal
