@@ -39,10 +39,17 @@ uint32_t bcd_step(uint32_t code, const KeyRule& rule) {
     int value = static_cast<int>(field & 0xF) + (rule.digits == 2 ? 10 * static_cast<int>(field >> 4) : 0);
     // A field that holds no valid value starts again at the bottom of its range.
     if ((field & 0xF) > 9 || (field >> 4) > 9 || value < rule.low || value > rule.high) value = rule.low;
-    // Fractions stay on their step: 0, 5, 10 ... for a step of 5.
     const int step = static_cast<int>(rule.value);
-    value -= (value - rule.low) % std::abs(step);
-    value = static_cast<int>(wrap(value + step, rule.low, rule.high));
+    if (std::abs(step) == 25) {
+        // 25 kHz channels: the field holds tens of kHz, .x25 and .x75 written as 2 and 7.
+        int khz = value * 10 + (value % 10 == 2 || value % 10 == 7 ? 5 : 0);
+        khz = static_cast<int>(wrap(khz - khz % 25 + step, 0, 999));
+        value = khz / 10;
+    } else {
+            // Fractions stay on their step: 0, 5, 10 ... for a step of 5.
+        value -= (value - rule.low) % std::abs(step);
+        value = static_cast<int>(wrap(value + step, rule.low, rule.high));
+    }
     const uint32_t encoded = rule.digits == 2 ? static_cast<uint32_t>((value / 10) << 4 | value % 10)
                                               : static_cast<uint32_t>(value);
     return (code & ~mask) | (encoded << rule.shift);

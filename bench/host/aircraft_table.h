@@ -92,11 +92,11 @@ inline constexpr KeyRule key_rules[] = {
     // Instruments: NAV 1 course, altimeter setting (sixteenths of a millibar), clock, compass.
     param(0x100B4, 0x2D, 1.0), param(0x101F8, 0x4B, 1.0 / 16), param(0x101F8, 0x4C, 0.02953 / 16),
     none(0x10079), none(0x1007A), none(0x1007B), none(0x1007C), none(0x103D1), none(0x103D2),
-    // Radios: COM 118..136 MHz and NAV 108..117 MHz in 50 kHz steps (BCD without the leading 1).
+    // Radios: COM 118..136 MHz in 25 kHz steps, NAV 108..117 MHz in 50 kHz steps (BCD without the leading 1).
     bcd(0x10065, 0x17, 8, 2, 1, 18, 36), bcd(0x10064, 0x17, 8, 2, -1, 18, 36),
-    bcd(0x10067, 0x17, 0, 2, 5, 0, 95), bcd(0x10066, 0x17, 0, 2, -5, 0, 95),
+    bcd(0x10067, 0x17, 0, 2, 25, 0, 97), bcd(0x10066, 0x17, 0, 2, -25, 0, 97),
     bcd(0x10385, 0x366, 8, 2, 1, 18, 36), bcd(0x10384, 0x366, 8, 2, -1, 18, 36),
-    bcd(0x10388, 0x366, 0, 2, 5, 0, 95), bcd(0x10386, 0x366, 0, 2, -5, 0, 95),
+    bcd(0x10388, 0x366, 0, 2, 25, 0, 97), bcd(0x10386, 0x366, 0, 2, -25, 0, 97),
     bcd(0x10069, 0x18, 8, 2, 1, 8, 17), bcd(0x10068, 0x18, 8, 2, -1, 8, 17),
     bcd(0x1006B, 0x18, 0, 2, 5, 0, 95), bcd(0x1006A, 0x18, 0, 2, -5, 0, 95),
     bcd(0x1006D, 0x1B, 8, 2, 1, 8, 17), bcd(0x1006C, 0x1B, 8, 2, -1, 8, 17),
