@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace qerolint::bench {
 
@@ -19,6 +20,8 @@ public:
     bool key(Host& host, uint32_t event, uint32_t param);
     // Runs the models for one frame of `seconds`, before the gauges see it.
     void advance(Host& host, double seconds);
+    // One line for a narrated run: engines, gear, flaps, parking brake.
+    std::string describe(const Host& host) const;
 
 private:
     std::array<bool, 2> starter_{};   // a starter event came since the last frame
