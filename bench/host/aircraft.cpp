@@ -139,6 +139,7 @@ bool Aircraft::key(Host& host, uint32_t event, uint32_t param) {
                 host.model_token(flap_handle_token, next_detent(host.token(flap_handle_token), rule.value));
                 break;
             case Action::hydraulic_failure: hydraulic_failed_ = !hydraulic_failed_; break;
+            case Action::autopilot_target: autopilot_targets_[rule.token] = static_cast<int32_t>(param); break;
             case Action::none: break;
         }
     }
@@ -234,7 +235,13 @@ std::string Aircraft::describe(const Host& host) const {
     std::snprintf(part, sizeof part, "gear %s; flaps %.0f deg; parking brake %s",
                   gear >= 99.99 ? "down" : gear <= 0.01 ? "up" : (std::to_string(static_cast<int>(gear)) + " % down").c_str(),
                   host.token(flap_angle_tokens[0]), host.token(0x143) != 0.0 ? "set" : "off");
-    return text + part;
+    text += part;
+    if (host.token(0x67) == 1.0) {
+        std::snprintf(part, sizeof part, "; autopilot on, heading %d, altitude %d ft, vertical speed %d ft/min",
+                      autopilot_targets_[0], autopilot_targets_[1], autopilot_targets_[2]);
+        text += part;
+    }
+    return text;
 }
 
 }  // namespace qerolint::bench

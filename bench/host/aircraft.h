@@ -27,6 +27,8 @@ private:
     std::array<bool, 2> starter_{};   // a starter event came since the last frame
     std::array<bool, 2> running_{};   // combustion: the engine runs on its own
     bool hydraulic_failed_ = false;
+    // Heading (degrees), altitude (ft), vertical speed (ft/min): the module reads no token of them.
+    std::array<int32_t, 3> autopilot_targets_{};
 };
 
 }  // namespace qerolint::bench
