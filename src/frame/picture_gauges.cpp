@@ -5,24 +5,6 @@
 #include "frame/gauge.h"
 
 #define PICTURE_GAUGES(X) \
-    X(testgauge2k) \
-    X(toggle_pan_clock) \
-    X(toggle_pan_gps) \
-    X(toggle_pan_ap) \
-    X(toggle_pan_gear) \
-    X(toggle_pan_elec) \
-    X(toggle_pan_elec2) \
-    X(toggle_pan_up2) \
-    X(toggle_pan_up22) \
-    X(toggle_pan_up3) \
-    X(toggle_pan_up32) \
-    X(toggle_pan_ped) \
-    X(toggle_pan_ped2) \
-    X(toggle_pan_fuel) \
-    X(toggle_pan_fuel2) \
-    X(toggle_pan_fail) \
-    X(sw_uplight) \
-    X(panelnight) \
     X(hydrau_level) \
     X(hydrau_greenpress) \
     X(hydrau_bluepress) \
@@ -134,12 +116,7 @@
     X(altalert) \
     X(eng1_extinct) \
     X(eng2_extinct) \
-    X(failures) \
-    X(panel_display) \
-    X(panel_overview) \
-    X(panload) \
     X(fdswide) \
-    X(panelnight_w) \
     X(acceler)
 
 namespace qerolint {

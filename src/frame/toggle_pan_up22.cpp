@@ -1,0 +1,8 @@
+// The Upper2 panel's own close button.
+#include "frame/panel_windows.h"
+
+namespace qerolint {
+
+QEROLINT_WINDOW_BUTTON(toggle_pan_up22, "close Upper2 panel", 0, 0, 70, 70, toggle_window<window_upper2>)
+
+}  // namespace qerolint
