@@ -5,6 +5,7 @@
 
 #include "air/air_state.h"
 #include "electrical/electrical_state.h"
+#include "flight/flight_state.h"
 #include "engines/engines_state.h"
 #include "frame/aircraft_presets.h"
 #include "frame/frame_state.h"

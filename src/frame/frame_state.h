@@ -77,23 +77,10 @@
 
 // Read or preset here, declared until their owners land.
 #define PANEL_READS_STATE(X)                                                      \
-    X(uint8_t, click_areas_visible, 0)      /* owned by GPWS */                   \
-    X(uint8_t, compass_toggle, 0)           /* owned by standby instruments */    \
-    X(uint8_t, ralt_on, 0)                  /* owned by standby instruments */    \
     X(uint8_t, ap_engage_switch, 0)         /* owned by autopilot */              \
     X(uint8_t, ap_engage_memo, 0)           /* owned by autopilot */              \
     X(uint8_t, ap_glide_memo, 0)            /* owned by autopilot */              \
     X(uint8_t, ap_glide_path, 0)            /* owned by autopilot */              \
-    X(uint16_t, hyd_blue_press, 0)          /* owned by hydraulics */             \
-    X(uint8_t, hyd_green_shut_sw1, 2)       /* owned by hydraulics */             \
-    X(uint8_t, hyd_green_shut_sw2, 2)       /* owned by hydraulics */             \
-    X(uint8_t, hyd_blue_shut_sw1, 2)        /* owned by hydraulics */             \
-    X(uint8_t, hyd_blue_shut_sw2, 2)        /* owned by hydraulics */             \
-    X(uint8_t, hyd_green_pump1_failed, 0)   /* owned by hydraulics */             \
-    X(uint8_t, hyd_green_pump2_failed, 0)   /* owned by hydraulics */             \
-    X(uint8_t, hyd_green_level_fault, 0)    /* owned by hydraulics */             \
-    X(uint8_t, hyd_green_leak, 0)           /* owned by hydraulics */             \
-    X(uint8_t, yellow_selector, 0)          /* owned by servo controls */         \
     X(uint8_t, eng1_fire_source, 0)         /* owned by engines */                \
     X(uint8_t, bleed_sw_left, 1)            /* owned by bleed air */              \
     X(uint8_t, bleed_sw_right, 1)           /* owned by bleed air */              \

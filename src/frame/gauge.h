@@ -148,6 +148,14 @@ constexpr MouseArea areas_close() {
     return {area_list_close, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr};
 }
 
+// The opening entry of an area list that carries the host's own tooltip
+// text number.
+constexpr MouseArea areas_open_with_help(uint32_t help_id) {
+    MouseArea opening = areas_open();
+    opening.help_id = help_id;
+    return opening;
+}
+
 constexpr MouseArea tooltip(const char* text) {
     MouseArea area{area_tooltip, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr};
     area.tooltip_text = text;
@@ -256,11 +264,12 @@ double needle_at(Element*) {
     return static_cast<double>(Variable);
 }
 
-// A needle that limits its variable to the dial and keeps the limit.
+// A needle that limits its variable to the dial and keeps the limit; a NaN
+// stored from the host rests at the low stop.
 template <auto& Variable, auto Low, auto High>
 double clamped_needle(Element*) {
     using V = std::remove_reference_t<decltype(Variable)>;
-    if (Variable < static_cast<V>(Low)) Variable = static_cast<V>(Low);
+    if (!(Variable >= static_cast<V>(Low))) Variable = static_cast<V>(Low);
     if (Variable > static_cast<V>(High)) Variable = static_cast<V>(High);
     return static_cast<double>(Variable);
 }

@@ -1,6 +1,7 @@
 // The overview map of the cockpit: hovering a zone highlights it, clicking it
 // switches that zone's windows and, unless automatic opening is off, closes
 // the map.
+#include "flight/flight_state.h"
 #include "frame/panel_windows.h"
 
 namespace qerolint {

@@ -6,6 +6,7 @@
 
 #include "frame/frame_state.h"
 #include "frame/gauge.h"
+#include "warnings/warnings_state.h"
 
 namespace qerolint {
 
@@ -67,14 +68,3 @@ void show_window_button(GaugeGraphics<N>& graphics, std::size_t button) {
 }
 
 }  // namespace qerolint
-
-// The whole of a plain window button: one picture, its tooltip and one area.
-#define QEROLINT_WINDOW_BUTTON(gauge_name, text, x, y, width, height, handler)               \
-    namespace {                                                                               \
-    QEROLINT_ELEMENT_NAMES(button);                                                           \
-    QEROLINT_GAUGE_ELEMENTS(gauge_name, background_image());                                  \
-    void update() { show_window_button(graphics, button); }                                   \
-    constinit MouseArea areas[] = {areas_open(), tooltip(text),                               \
-                                   hand_area(x, y, width, height, handler), areas_close()};   \
-    }                                                                                         \
-    QEROLINT_GAUGE(gauge_name, on_update<update>, areas)

@@ -5,26 +5,10 @@
 #include "frame/gauge.h"
 
 #define PICTURE_GAUGES(X) \
-    X(hydrau_level) \
-    X(hydrau_greenpress) \
-    X(hydrau_bluepress) \
-    X(hydrau_redpress) \
-    X(hydrau_yellowpress) \
-    X(hydrau_warnlights) \
-    X(servos) \
-    X(emerg_lev) \
     X(engstart) \
     X(aprdy) \
     X(ap) \
     X(apseul) \
-    X(radios_sound) \
-    X(radios_com1) \
-    X(radios_com2) \
-    X(radios_nav1) \
-    X(radios_nav2) \
-    X(radios_adf1) \
-    X(radios_adf2) \
-    X(toggle_radios2) \
     X(taxilights) \
     X(winheatflood) \
     X(navbeacon) \
@@ -33,11 +17,9 @@
     X(deice_eng_rh) \
     X(deice_eng_light) \
     X(up2_sw) \
-    X(callsigns) \
     X(landlights) \
     X(up2_vibr) \
     X(radios_hf) \
-    X(radios_tsp) \
     X(airbleed_lh) \
     X(airbleed_rh) \
     X(pressu_cabinxs) \
@@ -58,25 +40,12 @@
     X(anticelead_mid) \
     X(anticelead_up) \
     X(cvoicerec) \
-    X(gpws) \
-    X(gpws_ind) \
-    X(ias) \
     X(fdadi) \
     X(hsi) \
     X(fdsw) \
     X(fdtrim) \
-    X(vmo) \
-    X(alti_old) \
     X(vor) \
     X(adf) \
-    X(vsi) \
-    X(mach) \
-    X(turn) \
-    X(horiz_sec) \
-    X(ralt) \
-    X(surf_elev) \
-    X(surf_ail) \
-    X(surf_rud) \
     X(dmeinst) \
     X(epr1) \
     X(epr2) \
@@ -94,30 +63,18 @@
     X(oil_testsw_left) \
     X(oil_testsw_right) \
     X(tat) \
-    X(compass) \
-    X(montre) \
-    X(apsurf_rud) \
-    X(apsurf_ail) \
-    X(apsurf_elev) \
     X(aircondopen) \
-    X(raltmini) \
-    X(iasmini) \
     X(fdadimini) \
     X(hsimini) \
-    X(warn_servo) \
-    X(warn_hydlvl) \
     X(warn_lhoilpress) \
     X(warn_rhoilpress) \
     X(warn_ice) \
     X(warn_cabinexcalt) \
     X(warn_lhengfire) \
     X(warn_rhengfire) \
-    X(setalt) \
-    X(altalert) \
     X(eng1_extinct) \
     X(eng2_extinct) \
-    X(fdswide) \
-    X(acceler)
+    X(fdswide)
 
 namespace qerolint {
 

@@ -3,6 +3,7 @@
 #include "air/air_state.h"
 #include "electrical/electrical_state.h"
 #include "frame/aircraft_presets.h"
+#include "flight/flight_state.h"
 #include "frame/panel_windows.h"
 #include "hydraulics/hydraulics_state.h"
 

@@ -3,6 +3,22 @@
 
 namespace qerolint {
 
-QEROLINT_WINDOW_BUTTON(toggle_pan_elec2, "close electrical panel", 0, 0, 51, 136, toggle_window<window_electrical>)
+namespace {
+
+QEROLINT_ELEMENT_NAMES(button);
+QEROLINT_GAUGE_ELEMENTS(toggle_pan_elec2, background_image());
+
+void update() { show_window_button(graphics, button); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("close electrical panel"),
+    hand_area(0, 0, 51, 136, toggle_window<window_electrical>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(toggle_pan_elec2, on_update<update>, areas)
 
 }  // namespace qerolint

@@ -3,6 +3,22 @@
 
 namespace qerolint {
 
-QEROLINT_WINDOW_BUTTON(toggle_pan_ped, "display/hide pedestal panel", 0, 0, 70, 109, toggle_window<window_pedestal>)
+namespace {
+
+QEROLINT_ELEMENT_NAMES(button);
+QEROLINT_GAUGE_ELEMENTS(toggle_pan_ped, background_image());
+
+void update() { show_window_button(graphics, button); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("display/hide pedestal panel"),
+    hand_area(0, 0, 70, 109, toggle_window<window_pedestal>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(toggle_pan_ped, on_update<update>, areas)
 
 }  // namespace qerolint

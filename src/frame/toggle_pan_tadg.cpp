@@ -2,6 +2,7 @@
 // the cockpit sounds; its update applies hydraulic loss to the controls.
 #include "frame/panel_windows.h"
 #include "hydraulics/brakes_spoilers_loss.h"
+#include "hydraulics/servo_power.h"
 
 namespace qerolint {
 namespace {
@@ -41,6 +42,7 @@ void callback(GaugeDescriptor*, int32_t service, uintptr_t extra) {
         case service_update:
             show_window_button(graphics, button);
             brakes_and_spoilers_on_hydraulic_loss();
+            apply_servo_power_loss();
             break;
         default: break;
     }

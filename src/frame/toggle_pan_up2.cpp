@@ -3,6 +3,22 @@
 
 namespace qerolint {
 
-QEROLINT_WINDOW_BUTTON(toggle_pan_up2, "display/hide Upper2 panel", 0, 0, 70, 70, toggle_window<window_upper2>)
+namespace {
+
+QEROLINT_ELEMENT_NAMES(button);
+QEROLINT_GAUGE_ELEMENTS(toggle_pan_up2, background_image());
+
+void update() { show_window_button(graphics, button); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("display/hide Upper2 panel"),
+    hand_area(0, 0, 70, 70, toggle_window<window_upper2>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(toggle_pan_up2, on_update<update>, areas)
 
 }  // namespace qerolint

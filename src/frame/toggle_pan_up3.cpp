@@ -3,6 +3,22 @@
 
 namespace qerolint {
 
-QEROLINT_WINDOW_BUTTON(toggle_pan_up3, "display/hide Upper3 panel", 0, 0, 85, 70, toggle_window<window_upper3>)
+namespace {
+
+QEROLINT_ELEMENT_NAMES(button);
+QEROLINT_GAUGE_ELEMENTS(toggle_pan_up3, background_image());
+
+void update() { show_window_button(graphics, button); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("display/hide Upper3 panel"),
+    hand_area(0, 0, 85, 70, toggle_window<window_upper3>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(toggle_pan_up3, on_update<update>, areas)
 
 }  // namespace qerolint

@@ -1,6 +1,6 @@
-// Pieces the fuel and throttle gauges share: the area list opening with a
-// host tooltip, day and lit pictures, needles safe from any host value, and
-// the push buttons that spring back half a second after a press.
+// Pieces the fuel and throttle gauges share: day and lit pictures, limits
+// safe from any host value, and the push buttons that spring back half a
+// second after a press.
 #pragma once
 
 #include <cmath>
@@ -13,13 +13,6 @@
 #include "frame/numeric.h"
 
 namespace qerolint {
-
-// The opening entry of an area list carrying the host's own tooltip text.
-constexpr MouseArea areas_open_with_help(uint32_t help_id) {
-    MouseArea opening = areas_open();
-    opening.help_id = help_id;
-    return opening;
-}
 
 // An item drawn twice, by day and lit: shows the picture of `position` in the
 // set the panel lighting asks for and hides every other. A position with no
@@ -38,15 +31,6 @@ V limited(V value, V low, V high) {
     if (!(value >= low)) return low;
     if (value > high) return high;
     return value;
-}
-
-// A needle that keeps its variable on the dial whatever the host sent (NaN
-// rests at the low stop) and writes the limit back.
-template <auto& Variable, auto Low, auto High>
-double dial_needle(Element*) {
-    using V = std::remove_reference_t<decltype(Variable)>;
-    Variable = limited<V>(Variable, static_cast<V>(Low), static_cast<V>(High));
-    return static_cast<double>(Variable);
 }
 
 // A push button that shows itself pressed for half a second (9 ticks) after

@@ -15,8 +15,8 @@ constexpr NeedlePoint dial[] = {{0.0, -135.0}, {100.0, -81.0}, {200.0, -27.0},
                                 {300.0, 27.0}, {400.0, 81.0},  {500.0, 135.0}};
 
 QEROLINT_GAUGE_ELEMENTS(fuel_press, background_image(),
-                        needle(54, 54, dial_needle<fuel_press_left_shown, 0, 500>, dial),
-                        needle(54, 54, dial_needle<fuel_press_right_shown, 0, 500>, dial));
+                        needle(54, 54, clamped_needle<fuel_press_left_shown, 0, 500>, dial),
+                        needle(54, 54, clamped_needle<fuel_press_right_shown, 0, 500>, dial));
 
 struct FeedSide {
     int16_t& pressure;

@@ -12,7 +12,7 @@ namespace {
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_GAUGE_ELEMENTS_NAMED(fuel_qtty_aux_right, quantity_element_names, background_image(),
-                              needle(55, 55, dial_needle<fuel_aux_right_shown, 0, 12000>,
+                              needle(55, 55, clamped_needle<fuel_aux_right_shown, 0, 12000>,
                                      even_scale<0, 12000, 270>));
 
 constexpr QuantityGauge gauge{fuel_aux_right, fuel_aux_right_shown, qty_test_aux_right, test_phase, 250.0,

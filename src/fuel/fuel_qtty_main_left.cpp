@@ -11,7 +11,7 @@ namespace {
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_GAUGE_ELEMENTS_NAMED(fuel_qtty_main_left, quantity_element_names, background_image(),
-                              needle(55, 55, dial_needle<fuel_main_left_shown, 0, 7000>,
+                              needle(55, 55, clamped_needle<fuel_main_left_shown, 0, 7000>,
                                      even_scale<0, 7000, 270>));
 
 constexpr QuantityGauge gauge{fuel_main_left_kg, fuel_main_left_shown, qty_test_main_left, test_phase,

@@ -15,7 +15,7 @@ constexpr NeedlePoint dial[] = {{-80.0, -135.0}, {-70.0, -90.0}, {-50.0, -45.0},
                                 {50.0, 45.0},    {100.0, 90.0},  {150.0, 135.0}};
 
 QEROLINT_ELEMENT_NAMES(background, needle_temp);
-QEROLINT_GAUGE_ELEMENTS(fuel_temp_right, background_image(), needle(55, 55, dial_needle<shown_c, -80, 150>, dial));
+QEROLINT_GAUGE_ELEMENTS(fuel_temp_right, background_image(), needle(55, 55, clamped_needle<shown_c, -80, 150>, dial));
 
 void update() {
     // Degrees Rankine to Celsius, divided by 1.5. What the host cannot

@@ -23,7 +23,7 @@ double handle_across(Element*) { return 0.0; }
 
 QEROLINT_GAUGE_ELEMENTS(flapsh, background_image(),
                         moving_image(20, 10, handle_across,
-                                     clamped_reading<handle_position, 0, handle_last_position>));
+                                     clamped_needle<handle_position, 0, handle_last_position>));
 
 // The host-hydraulics synchronisation: 0 host normal, 1 failure toggled on,
 // 2 host pressure below 0.7, 3 failure toggled off near 0.1, 6 failure

@@ -20,11 +20,11 @@ constexpr int dial_top_deg = 45;
 inline constexpr NeedlePoint flap_scale[] = {{0.0, -90.0}, {static_cast<double>(dial_top_deg), 90.0}};
 
 QEROLINT_GAUGE_ELEMENTS(flapsind, background_image(),
-                        needle(90, 90, clamped_reading<left_flap_deg, 0, dial_top_deg>, flap_scale),
-                        needle(90, 90, clamped_reading<right_flap_deg, 0, dial_top_deg>, flap_scale),
+                        needle(90, 90, clamped_needle<left_flap_deg, 0, dial_top_deg>, flap_scale),
+                        needle(90, 90, clamped_needle<right_flap_deg, 0, dial_top_deg>, flap_scale),
                         icon(0, 0, Initially::hidden),
-                        needle(90, 90, clamped_reading<left_flap_deg, 0, dial_top_deg>, flap_scale),
-                        needle(90, 90, clamped_reading<right_flap_deg, 0, dial_top_deg>, flap_scale));
+                        needle(90, 90, clamped_needle<left_flap_deg, 0, dial_top_deg>, flap_scale),
+                        needle(90, 90, clamped_needle<right_flap_deg, 0, dial_top_deg>, flap_scale));
 
 enum : uint8_t { selector_normal = 0 };
 enum : uint8_t { flap_lever_hold = 0 };

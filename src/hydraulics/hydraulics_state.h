@@ -7,13 +7,81 @@
 
 // Green and blue circuits: engine-driven pumps, shut-off valves, quantities,
 // pressures.
-#define GREEN_BLUE_STATE(X)
+#define GREEN_BLUE_STATE(X)                        \
+    /* quantities, 60 full on the 0..70 indicator */ \
+    X(uint16_t, hyd_green_level, 60)               \
+    X(uint16_t, hyd_blue_level, 60)                \
+    /* pressures, psi */                           \
+    X(uint16_t, hyd_green_pump1_press, 0)          \
+    X(uint16_t, hyd_green_pump2_press, 0)          \
+    X(uint16_t, hyd_green_press, 0)                \
+    X(uint16_t, hyd_blue_pump1_press, 0)           \
+    X(uint16_t, hyd_blue_pump2_press, 0)           \
+    X(uint16_t, hyd_blue_press, 0)                 \
+    /* guarded switches: 0 SHUT, 1 guard open, 2 guard closed */ \
+    X(uint8_t, hyd_green_shut_sw1, 2)              \
+    X(uint8_t, hyd_green_shut_sw2, 2)              \
+    X(uint8_t, hyd_blue_shut_sw1, 2)               \
+    X(uint8_t, hyd_blue_shut_sw2, 2)               \
+    /* valves: 0 shut, 1 open, 2 opening, waiting for power */ \
+    X(uint8_t, hyd_green_valve1, 1)                \
+    X(uint8_t, hyd_green_valve2, 1)                \
+    X(uint8_t, hyd_blue_valve1, 1)                 \
+    X(uint8_t, hyd_blue_valve2, 1)                 \
+    /* failures */                                 \
+    X(uint8_t, hyd_green_pump1_failed, 0)          \
+    X(uint8_t, hyd_green_pump2_failed, 0)          \
+    X(uint8_t, hyd_blue_pump1_failed, 0)           \
+    X(uint8_t, hyd_blue_pump2_failed, 0)           \
+    X(uint8_t, hyd_green_level_fault, 0)           \
+    X(uint8_t, hyd_green_leak, 0)                  \
+    /* warning-light panel: test latches and LOW LEVEL lights */ \
+    X(uint8_t, hyd_overheat1_test, 0)              \
+    X(uint8_t, hyd_overheat2_test, 0)              \
+    X(uint8_t, hyd_green_lowlvl_test, 0)           \
+    X(uint8_t, hyd_blue_lowlvl_test, 0)            \
+    X(uint8_t, hyd_green_low_level_warn, 0)        \
+    X(uint8_t, hyd_blue_low_level_warn, 0)
 
 // Servo controls, emergency levers and control-surface indicators.
-#define SERVO_STATE(X)
+#define SERVO_STATE(X)                             \
+    /* selectors: 0 centre, 1 upper, 2 lower; yellow 0 centre, 1 upper OFF, \
+       2 upper ON, 3 lower OFF, 4 lower ON */      \
+    X(uint8_t, servo_principal_sel, 0)             \
+    X(uint8_t, servo_feel_sel, 0)                  \
+    X(uint8_t, yellow_selector, 0)                 \
+    /* yellow pumps: 0 off, 1 running, 3 selected but unpowered */ \
+    X(uint8_t, yellow_pump1_state, 0)              \
+    X(uint8_t, yellow_pump2_state, 0)              \
+    X(uint8_t, servo_green_fail_test, 0)           \
+    X(uint8_t, servo_blue_lowpr_test, 0)           \
+    X(uint8_t, servo_blue_fail_test, 0)            \
+    X(uint8_t, servo_green_lowpr_test, 0)          \
+    X(uint8_t, servo_green_low_press_warn, 0)      \
+    X(uint8_t, servo_blue_low_press_warn, 0)       \
+    /* emergency panel: gear 0 NEUTRAL, 1 pulled; flaps 0 HOLD, \
+       1 RETRACTION, 2 EXTENSION; T-handle 0 NORMAL, 1 EMERGENCY */ \
+    X(uint8_t, emerg_gear_lever, 0)                \
+    X(uint8_t, emerg_flap_lever, 0)                \
+    X(uint8_t, emerg_flap_selector, 0)             \
+    X(uint8_t, flight_controls_unpowered, 0)
 
 // Red emergency accumulator and yellow servo back-up circuits.
-#define RED_YELLOW_STATE(X)
+#define RED_YELLOW_STATE(X)                        \
+    X(uint16_t, hyd_red_press, 2500)               \
+    X(uint16_t, hyd_red_level, 40)                 \
+    /* 0 OFF, 1 and 2 the two pump positions */    \
+    X(uint8_t, hyd_red_pump_sel, 0)                \
+    X(uint8_t, hyd_red_pump_runup, 0)              \
+    X(uint8_t, hyd_red_flaps_moving, 0)            \
+    X(uint8_t, hyd_red_pump_failed, 0)             \
+    X(uint16_t, hyd_yellow1_press, 0)              \
+    X(uint16_t, hyd_yellow2_press, 0)              \
+    X(uint16_t, hyd_yellow_press, 0)               \
+    X(uint16_t, hyd_yellow1_level, 40)             \
+    X(uint16_t, hyd_yellow2_level, 40)             \
+    X(uint8_t, hyd_yellow_pump1_failed, 0)         \
+    X(uint8_t, hyd_yellow_pump2_failed, 0)
 
 
 // Brakes, anti-skid and parking brake. brake_loss_latch: 0 brakes
@@ -44,22 +112,12 @@
 
 // Read by the brakes, spoilers, flaps and gear, declared here until their
 // owners land.
-#define GEAR_READS_GREEN_PRESS(X) X(uint16_t, hyd_green_press, 0)  // owned by hydraulics (green circuit)
-#define GEAR_READS_RED_PRESS(X) X(uint16_t, hyd_red_press, 2500)  // owned by hydraulics (red circuit)
 #define GEAR_READS_EPR1(X) X(double, epr1_needle, 0.0)  // owned by engines
 #define GEAR_READS_EPR2(X) X(double, epr2_needle, 0.0)  // owned by engines
-#define GEAR_READS_EMERG_GEAR(X) X(uint8_t, emerg_gear_lever, 0)  // owned by servo
-#define GEAR_READS_EMERG_FLAP(X) X(uint8_t, emerg_flap_lever, 0)  // owned by servo
-#define GEAR_READS_EMERG_FLAP_SEL(X) X(uint8_t, emerg_flap_selector, 0)  // owned by servo
 #define GEAR_READS_NAVLIGHTS(X) X(uint8_t, navlights_sw, 0)  // owned by lights
 #define GEAR_READS_STATE(X)        \
-    GEAR_READS_GREEN_PRESS(X)      \
-    GEAR_READS_RED_PRESS(X)        \
     GEAR_READS_EPR1(X)             \
     GEAR_READS_EPR2(X)             \
-    GEAR_READS_EMERG_GEAR(X)       \
-    GEAR_READS_EMERG_FLAP(X)       \
-    GEAR_READS_EMERG_FLAP_SEL(X)   \
     GEAR_READS_NAVLIGHTS(X)
 
 #define HYDRAULICS_STATE(X) \

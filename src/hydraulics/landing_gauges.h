@@ -1,6 +1,5 @@
 // What the brake, spoiler, flap and gear gauges share: the host's on-ground
-// flag, the pressure limits of the circuits feeding them, and a needle clamp
-// that also survives a NaN from the host.
+// flag, and the pressure limits of the circuits feeding them.
 #pragma once
 
 #include <cstdint>
@@ -23,20 +22,5 @@ inline bool green_available() { return hyd_green_press > green_lost_at_or_below;
 inline bool on_ground_flag(double flag) { return flag == 1.0; }
 inline bool airborne_flag(double flag) { return flag == 0.0; }
 
-// A needle or moving image that limits its double to [Low, High] and keeps
-// the limit; a NaN stored from the host goes to Low.
-template <auto& Variable, int Low, int High>
-double clamped_reading(Element*) {
-    if (!(Variable >= Low)) Variable = Low;
-    if (Variable > High) Variable = High;
-    return Variable;
-}
-
-// The opening entry of an area list that carries a host tooltip number.
-constexpr MouseArea areas_open_with_help(uint32_t help_id) {
-    MouseArea made = areas_open();
-    made.help_id = help_id;
-    return made;
-}
 
 }  // namespace qerolint

@@ -45,11 +45,45 @@
     X(float, stall_aoa_deg, 0.0f)           \
     X(uint8_t, stall_warning, 0)
 
-// Ground proximity warning system.
-#define GPWS_STATE(X)
+// Ground proximity warning system. click_areas_visible lives here: the
+// GPWS indicator's click toggles it; the window buttons only read it.
+#define GPWS_STATE(X)                               \
+    X(uint8_t, gpws_sw_on, 1)                       \
+    X(uint8_t, gpws_gs_sw_on, 1)                    \
+    X(uint8_t, gpws_guard_open, 0)                  \
+    X(uint8_t, gpws_gs_guard_open, 0)               \
+    X(uint8_t, gpws_test, 0)                        \
+    X(uint8_t, gpws_mode1, 0)                       \
+    X(uint8_t, gpws_mode2, 0)                       \
+    X(uint8_t, gpws_mode3, 0)                       \
+    X(uint8_t, gpws_mode4_gear, 0)                  \
+    X(uint8_t, gpws_mode4_flaps, 0)                 \
+    X(uint8_t, gpws_mode4_takeoff, 0)               \
+    X(uint8_t, gpws_mode5, 0)                       \
+    X(int16_t, gpws_alert_code, 0)                  \
+    X(uint8_t, gpws_closure_state, 0)               \
+    X(uint32_t, gpws_closure_due, 0)                \
+    X(int32_t, gpws_closure_sample1, 0)             \
+    X(int32_t, gpws_closure_sample2, 0)             \
+    X(int32_t, gpws_closure_rate, 0)                \
+    X(int32_t, gpws_mode2_pullup_alt, 0)            \
+    X(uint8_t, gpws_mode3_arm, 0)                   \
+    X(uint8_t, gpws_mode3_seeded, 0)                \
+    X(int32_t, gpws_mode3_highest, 0)               \
+    X(int32_t, gpws_mode3_change, 0)                \
+    X(uint8_t, gpws_mode4_takeoff_arm, 0)           \
+    X(uint32_t, gpws_mode4_highest_rh, 0)           \
+    X(uint8_t, gpws_test_step, 0)                   \
+    X(uint32_t, gpws_test_due, 0)                   \
+    X(uint8_t, click_areas_visible, 0)              \
+    X(uint8_t, ap_go_around, 0)                     // owned by autopilot
 
 // Altitude preselector and altitude alert.
-#define ALTITUDE_ALERT_STATE(X)
+#define ALTITUDE_ALERT_STATE(X)                     \
+    X(int32_t, alt_preselect_ft, 25000)             \
+    X(uint8_t, alt_alert_state, 0)                  \
+    X(uint8_t, alt_alert_flashing, 0)               \
+    X(uint32_t, alt_alert_flash_tick, 0)
 
 #define WARNINGS_STATE(X)       \
     ALARM_SLOTS_STATE(X)        \

@@ -1,0 +1,23 @@
+// Aileron position indicator.
+#include "frame/gauge.h"
+#include "hydraulics/surface_indicator.h"
+
+namespace qerolint {
+namespace {
+
+#define PRIVATE_STATE(X) X(double, shown, 0.0)
+QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
+
+QEROLINT_ELEMENT_NAMES(background, needle_aileron);
+QEROLINT_GAUGE_ELEMENTS(surf_ail, background_image(),
+                        meter_needle<shown, -22000, 22000, 120>(60, 60));
+
+void update() { follow_surface(shown, read_token<0x139>(), 1.375); }
+
+constinit MouseArea areas[] = {surface_areas_open(), areas_close()};
+
+}  // namespace
+
+QEROLINT_GAUGE_WITH_STATE(surf_ail, on_update<update>, areas)
+
+}  // namespace qerolint

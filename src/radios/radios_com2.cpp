@@ -1,0 +1,26 @@
+// The VHF COMM 2 control panel.
+#include "radios/frequency_panel.h"
+
+namespace qerolint {
+namespace {
+
+#define PRIVATE_STATE(X) X(FrequencyWindow, window, {})
+QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
+
+QEROLINT_GAUGE_ELEMENTS_NAMED(radios_com2, frequency_element_names, background_image(),
+                              QEROLINT_FREQUENCY_DRUMS(window, 10, 8));
+
+void update() { decode_frequency(window, read_token<0x366>()); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    QEROLINT_DUAL_KNOB(8, 36, 0x10385, 0x10384),     // whole MHz
+    QEROLINT_DUAL_KNOB(55, 36, 0x10388, 0x10386),   // fraction
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE_WITH_STATE(radios_com2, on_update<update>, areas)
+
+}  // namespace qerolint
