@@ -1,5 +1,6 @@
 #include "frame/aircraft_presets.h"
 
+#include "air/air_state.h"
 #include "electrical/electrical_state.h"
 #include "engines/engines_state.h"
 #include "frame/frame_state.h"

@@ -75,25 +75,8 @@
     X(uint32_t, fail_random_due_s, 56)          \
     X(uint8_t, fail_typical2_done, 0)
 
-// Read or preset here, declared until their owners land.
-#define PANEL_READS_STATE(X)                                                      \
-    X(uint8_t, ap_engage_switch, 0)         /* owned by autopilot */              \
-    X(uint8_t, ap_engage_memo, 0)           /* owned by autopilot */              \
-    X(uint8_t, ap_glide_memo, 0)            /* owned by autopilot */              \
-    X(uint8_t, ap_glide_path, 0)            /* owned by autopilot */              \
-    X(uint8_t, eng1_fire_source, 0)         /* owned by engines */                \
-    X(uint8_t, bleed_sw_left, 1)            /* owned by bleed air */              \
-    X(uint8_t, bleed_sw_right, 1)           /* owned by bleed air */              \
-    X(float, cabin_alt_ft, 0.0f)            /* owned by bleed air */              \
-    X(uint8_t, rack_cooling_sel, 0)         /* owned by air conditioning */       \
-    X(uint8_t, pitot_heat_left_sw, 0)       /* owned by anti-ice */               \
-    X(uint8_t, pitot_heat_right_sw, 0)      /* owned by anti-ice */               \
-    X(uint8_t, stall_det_sw, 0)             /* owned by anti-ice */               \
-    X(uint8_t, anticoll_sw, 0)              /* owned by lights */
-
 #define FRAME_STATE(X)          \
     PANEL_WINDOWS_STATE(X)      \
-    FAILURES_PANEL_STATE(X)     \
-    PANEL_READS_STATE(X)
+    FAILURES_PANEL_STATE(X)
 
 QEROLINT_DECLARE_STATE(FRAME_STATE)

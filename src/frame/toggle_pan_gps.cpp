@@ -2,6 +2,7 @@
 // a glide approach flown without its signals, lights it for 77 ticks and
 // raises master-warning alarm 9.
 #include "electrical/electrical_state.h"
+#include "flight/flight_state.h"
 #include "frame/numeric.h"
 #include "frame/panel_windows.h"
 #include "hydraulics/hydraulics_state.h"
