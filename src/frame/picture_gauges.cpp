@@ -1,7 +1,6 @@
-// Gauges that are a background picture and nothing else: up2_vibr,
-// radios_hf, up3_light1 to up3_light3 and cvoicerec by design, the others
-// until their systems are built (a gauge leaves this list when its own file
-// lands).
+// Gauges that are a background picture and nothing else, by design: the
+// vibration panel, the HF radio, three upper lighting panels and the voice
+// recorder.
 #include "frame/gauge.h"
 
 #define PICTURE_GAUGES(X) \
