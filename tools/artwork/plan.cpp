@@ -370,7 +370,7 @@ std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names) {
         gauge.name = descriptor.name != nullptr ? descriptor.name : "";
         gauge.short_name = short_name_of(gauge.name);
         gauge.title = title_of(descriptor, gauge.short_name);
-        gauge.width = static_cast<int32_t>(std::clamp<uint32_t>(descriptor.width_mm, 8, 2048));
+        gauge.width = static_cast<int32_t>(std::clamp<uint32_t>(descriptor.width_mm, 1, 2048));
         if (descriptor.mouse_areas != nullptr) {
             std::size_t n = 0;
             for (const MouseArea* a = descriptor.mouse_areas; a->kind != area_list_close && n < record_limit; ++a, ++n)
