@@ -7,13 +7,131 @@
 #include "frame/state.h"
 
 // Autopilot panel, modes and targets.
-#define AUTOPILOT_STATE(X)
+#define AUTOPILOT_STATE(X)                         \
+    X(uint8_t, ap_engage_switch, 0)                \
+    X(uint8_t, ap_available, 0)                    \
+    X(uint8_t, ap_engaged_latch, 0)                \
+    X(uint8_t, ap_hdg_sel, 0)                      \
+    X(uint8_t, ap_nav_capture, 0)                  \
+    X(uint8_t, ap_nav_hold, 0)                     \
+    X(int8_t, ap_nav_bank_latch, 0)                \
+    X(uint8_t, ap_glide_path, 0)                   \
+    X(uint8_t, ap_alt_hold, 0)                     \
+    X(uint8_t, ap_alt_soft, 0)                     \
+    X(uint8_t, ap_alt_capture_state, 0)            \
+    X(int32_t, ap_alt_target, 0)                   \
+    X(int32_t, ap_vs_target, 0)                    \
+    X(double, ap_pitch_ref, 0.0)                   \
+    X(double, ap_pitch_error, 0.0)                 \
+    X(uint8_t, ap_pitch_settled, 0)                \
+    X(uint8_t, ap_turn_mode, 0)                    \
+    X(uint8_t, ap_turn_knob_out, 0)                \
+    X(int32_t, ap_bank_command, 0)                 \
+    X(int32_t, ap_aileron_base, 0)                 \
+    X(int32_t, ap_bank_angle, 0)                   \
+    X(uint8_t, ap_go_around, 0)                    \
+    X(uint8_t, ap_yaw_assist_enabled, 0)           \
+    X(double, ap_auto_coordination, 0.0)           \
+    X(uint8_t, ap_rudder_state, 5)                 \
+    X(int32_t, ap_rudder_command, 0)               \
+    X(uint8_t, ap_wheel_up_anim, 0)                \
+    X(uint8_t, ap_wheel_dn_anim, 0)                \
+    X(uint8_t, ap_wheel_anim_running, 0)           \
+    X(uint32_t, ap_wheel_anim_until, 0)            \
+    X(uint8_t, ap_engage_memo, 0)                  \
+    X(uint8_t, ap_glide_memo, 0)                   \
+    X(uint8_t, ap_click_flag, 1)
 
-// Flight director and attitude indicator.
-#define FLIGHT_DIRECTOR_STATE(X)
+// Read or written here, declared by their owners too.
+#define AP_GLIDE_POPUP_STATE(X) X(uint8_t, ap_glide_popup_state, 0)   // owned by panel windows
 
-// HSI and navigation indicators.
-#define HSI_STATE(X)
+// Flight director and attitude indicator. The bars rest out of view in OFF.
+#define FLIGHT_DIRECTOR_STATE(X)                   \
+    X(uint8_t, fd_mode, 0)                         \
+    X(uint8_t, fd_go_around, 0)                    \
+    X(double, fd_pitch_trim, 0.0)                  \
+    X(double, fd_ref_course, 0.0)                  \
+    X(double, fd_drift_angle, 0.0)                 \
+    X(int32_t, fd_intercept_angle, 0)              \
+    X(uint32_t, fd_heading_cmd, 0)                 \
+    X(int32_t, fd_heading_error, 0)                \
+    X(double, fd_nav_error, 0.0)                   \
+    X(double, fd_bug_error, 0.0)                   \
+    X(double, fd_nav_roll_target, 0.0)             \
+    X(double, fd_hdg_roll_target, 0.0)             \
+    X(double, fd_vs_nominal, 0.0)                  \
+    X(double, fd_vs_cmd, -850.0)                   \
+    X(double, fd_gs_pitch, 0.0)                    \
+    X(double, fd_pitch_cmd_gs, 0.0)                \
+    X(double, fd_pitch_cmd_att, 0.0)               \
+    X(uint8_t, fd_gs_armed, 0)                     \
+    X(uint8_t, fd_gs_captured, 0)                  \
+    X(double, fd_roll_bar, 14.0)                   \
+    X(double, fd_pitch_bar, -4.0)                  \
+    X(double, fd_track_error, 0.0)                 \
+    X(double, fd_bug_course_offset, 0.0)           \
+    X(uint8_t, fd_roll_lock_fi, 0)                 \
+    X(uint8_t, fd_roll_lock_vor_loc, 0)            \
+    X(uint8_t, fd_roll_lock_app, 0)                \
+    X(uint8_t, fd_roll_lock_go_around, 0)          \
+    X(uint8_t, fd_pitch_lock_fi, 0)                \
+    X(uint8_t, fd_pitch_lock_app, 0)               \
+    X(uint8_t, fd_hdg_timer_state, 0)              \
+    X(double, fd_hdg_timer_due, 0.0)               \
+    X(uint8_t, fd_loc_gain, 3)                     \
+    X(double, adi_bank, 0.0)                       \
+    X(double, adi_pitch, 0.0)                      \
+    X(uint8_t, adi_bank_erecting, 0)               \
+    X(uint8_t, adi_pitch_erecting, 0)              \
+    X(uint8_t, adi_fd_flag, 0)                     \
+    X(uint8_t, adi_gyro_flag, 0)
+
+// HSI and navigation indicators. The drums hold the digit they show, turning
+// between digits.
+#define HSI_STATE(X)                               \
+    X(uint32_t, hsi_heading_bug, 0)                \
+    X(uint32_t, hsi_bug_copy, 0)                   \
+    X(uint32_t, hsi_course, 0)                     \
+    X(double, hsi_card_angle, 0.0)                 \
+    X(int32_t, hsi_course_pointer, 0)              \
+    X(int32_t, hsi_bug_pointer, 0)                 \
+    X(double, hsi_deviation_bar, 0.0)              \
+    X(double, hsi_gs_pointer, -1.0)                \
+    X(uint8_t, hsi_dme_mode, 0)                    \
+    X(double, hsi_dme_distance, 0.0)               \
+    X(int16_t, hsi_course_knob, 0)                 \
+    X(int16_t, hsi_heading_knob, 0)                \
+    X(uint8_t, hsi_bug_readout_request, 0)         \
+    X(uint8_t, hsi_bug_readout_shown, 0)           \
+    X(int32_t, hsi_bug_readout_start, 0)           \
+    X(uint8_t, hsi_to_shown, 0)                    \
+    X(uint8_t, hsi_from_shown, 0)                  \
+    X(uint8_t, hsi_gs_flag_shown, 0)               \
+    X(uint8_t, hsi_gs_scale_shown, 0)              \
+    X(uint8_t, hsi_nav_off_shown, 0)               \
+    X(uint8_t, hsi_dme_cover_shown, 0)             \
+    X(uint8_t, hsi_off_flag_shown, 0)              \
+    X(double, hsi_dme_drum_hundreds, 0.0)          \
+    X(double, hsi_dme_drum_tens, 0.0)              \
+    X(double, hsi_dme_drum_units, 0.0)             \
+    X(double, hsi_course_drum_hundreds, 0.0)       \
+    X(double, hsi_course_drum_tens, 0.0)           \
+    X(double, hsi_course_drum_units, 0.0)          \
+    X(double, hsi_bug_drum_hundreds, 0.0)          \
+    X(double, hsi_bug_drum_tens, 0.0)              \
+    X(double, hsi_bug_drum_units, 0.0)             \
+    X(uint8_t, dme_selector, 1)                    \
+    X(double, dme_distance, 0.0)                   \
+    X(uint8_t, dme_cover_shown, 0)                 \
+    X(double, dme_drum_hundreds, 0.0)              \
+    X(double, dme_drum_tens, 0.0)                  \
+    X(double, dme_drum_units, 0.0)                 \
+    X(double, rmi_vor_card, 0.0)                   \
+    X(double, rmi_vor_needle1, 0.0)                \
+    X(double, rmi_vor_needle2, 0.0)                \
+    X(double, rmi_adf_card, 0.0)                   \
+    X(double, rmi_adf_needle1, 0.0)                \
+    X(double, rmi_adf_needle2, 0.0)
 
 
 // Air data instruments.
@@ -85,6 +203,7 @@
 
 #define FLIGHT_STATE(X)             \
     AUTOPILOT_STATE(X)              \
+    AP_GLIDE_POPUP_STATE(X)         \
     FLIGHT_DIRECTOR_STATE(X)        \
     HSI_STATE(X)                    \
     AIR_DATA_STATE(X)               \

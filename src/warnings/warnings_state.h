@@ -75,8 +75,7 @@
     X(uint32_t, gpws_mode4_highest_rh, 0)           \
     X(uint8_t, gpws_test_step, 0)                   \
     X(uint32_t, gpws_test_due, 0)                   \
-    X(uint8_t, click_areas_visible, 0)              \
-    X(uint8_t, ap_go_around, 0)                     // owned by autopilot
+    X(uint8_t, click_areas_visible, 0)
 
 // Altitude preselector and altitude alert.
 #define ALTITUDE_ALERT_STATE(X)                     \
