@@ -26,6 +26,8 @@ struct Options {
     std::vector<std::string> scenarios;
 };
 
+#ifdef QEROLINT_HAS_PANEL_CONFIG
+
 // A file-name-safe form of a window's ident.
 std::string file_part(const std::string& text) {
     std::string out;
@@ -33,7 +35,6 @@ std::string file_part(const std::string& text) {
     return out.empty() ? "window" : out;
 }
 
-#ifdef QEROLINT_HAS_PANEL_CONFIG
 
 struct WindowToDraw {
     std::string ident;
