@@ -12,6 +12,9 @@
 #include "host/demo.h"
 #include "host/narrator.h"
 #include "host/runner.h"
+#ifdef QEROLINT_VIEWER
+#include "view/view.h"
+#endif
 
 namespace {
 
@@ -33,6 +36,8 @@ constexpr const char* usage_text =
     "                               elements, click areas\n"
     "  vars [PATTERN] [--frames N]  module variables whose names match PATTERN (a glob with * and ?,\n"
     "                               or a part of the name), with their values after install and N frames\n"
+    "  view [--panel FILE] [--aircraft] [--frames N] [SCENARIO]\n"
+    "                               the cockpit in a window, with its sounds (view --help tells more)\n"
     "\n"
     "options for every command:\n"
     "  --module PATH                the module to load (default: " QEROLINT_DEFAULT_MODULE ")\n"
@@ -134,7 +139,23 @@ int run_demo(const std::string& module_path) {
     return result.failed > 0 ? exit_failed : exit_passed;
 }
 
+// The viewer parses its own options.
+bool is_view_command(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--module") ++i;
+        else if (args[i].empty() || args[i][0] != '-') return args[i] == "view";
+    }
+    return false;
+}
+
 int run_command(const std::vector<std::string>& args) {
+    if (is_view_command(args)) {
+#ifdef QEROLINT_VIEWER
+        return view_command(args, QEROLINT_DEFAULT_MODULE);
+#else
+        return usage_error("this bench was built without its viewer (SDL2 and cairo were not found)");
+#endif
+    }
     std::string module_path = QEROLINT_DEFAULT_MODULE;
     std::string command;
     std::vector<std::string> operands;

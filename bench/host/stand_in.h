@@ -92,6 +92,10 @@ public:
     // Every name looked up or set so far.
     const std::vector<std::string>& named_variables() const { return named_names_; }
     bool window_open(uint32_t window) const;
+    // The user opens or closes a window himself, as with the host's own keys.
+    void set_window_open(uint32_t window, bool open) { set_window(window, open); }
+    // Frames append the stand-in sound device's mix here (mono, 44100 Hz) while set.
+    void set_sound_output(std::vector<float>* samples) { sound_output_ = samples; }
 
     // Steps: begin_step clears the log, end_step collects the sound calls.
     void begin_step();
@@ -148,6 +152,7 @@ private:
     double time_ = 0.0;
     uint32_t frame_number_ = 0;
     double sound_samples_due_ = 0.0;
+    std::vector<float>* sound_output_ = nullptr;
     std::unordered_map<uint32_t, double> tokens_;
     std::unordered_map<std::string, double> calculator_;
     std::unordered_map<std::string, int32_t> named_ids_;
