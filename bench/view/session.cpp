@@ -139,10 +139,12 @@ void ViewSession::deliver(const Input& input) {
 void ViewSession::frame(std::vector<float>* sound) {
     Host& host = *run_->host();
     host.begin_step();
+    const GaugePoint held_before = held_;
     for (const Input& input : pending_) deliver(input);
     pending_.clear();
-    // A press held on an area that asks for it is repeated once a frame.
-    if (held_.gauge >= 0) {
+    // A press held on an area that asks for it is repeated once a frame, from the frame after it began.
+    const bool same_press = held_before.gauge == held_.gauge && held_before.x == held_.x && held_before.y == held_.y;
+    if (held_.gauge >= 0 && same_press) {
         const MouseArea* area = area_at(*host.module().gauges()[held_.gauge].descriptor, held_.x, held_.y, mouse_left);
         if (area != nullptr && (area->flags & mouse_repeat_bit) != 0)
             host.press(held_.gauge, held_.x, held_.y, mouse_left, mouse_left_repeat);

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -126,6 +127,7 @@ private:
     bool overlay_ = true;
     std::vector<float> sound_;
     uint64_t samples_mixed_ = 0;
+    float loudest_ = 0.0f;
     double fps_ = 0.0;
     std::string hover_text_;
 };
@@ -259,6 +261,7 @@ void Viewer::run_frame() {
     sound_.clear();
     session_.frame(audio_ != 0 || headless() ? &sound_ : nullptr);
     samples_mixed_ += sound_.size();
+    for (const float sample : sound_) loudest_ = std::max(loudest_, std::fabs(sample));
     if (audio_ != 0 && !sound_.empty()) {
         if (SDL_GetQueuedAudioSize(audio_) > longest_queue_seconds * audio_rate * sizeof(float)) SDL_ClearQueuedAudio(audio_);
         SDL_QueueAudio(audio_, sound_.data(), static_cast<Uint32>(sound_.size() * sizeof(float)));
@@ -394,9 +397,11 @@ int Viewer::run() {
         draw();
     }
     if (headless()) {
+        char loudest[32];
+        std::snprintf(loudest, sizeof loudest, "%.3f", loudest_);
         std::cout << "view: " << session_.frames_run() << " frames, " << session_.keys_sent() << " key events sent, "
-                  << samples_mixed_ << " sound samples mixed, " << session_.shown_windows().size()
-                  << " windows shown\n";
+                  << samples_mixed_ << " sound samples mixed, loudest sample " << loudest << ", "
+                  << session_.shown_windows().size() << " windows shown\n";
     }
     return session_.failed_expectations() > 0 ? exit_failed : exit_passed;
 }
