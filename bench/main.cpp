@@ -1,5 +1,6 @@
 // qerolint-bench: runs the gauge module without the simulator.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -10,10 +11,16 @@
 #include <vector>
 
 #include "host/demo.h"
+#include "host/gauge_listing.h"
+#include "host/monkey.h"
 #include "host/narrator.h"
 #include "host/runner.h"
 #ifdef QEROLINT_VIEWER
 #include "view/view.h"
+#endif
+
+#ifndef QEROLINT_LANGUAGE_PAGE
+#define QEROLINT_LANGUAGE_PAGE "docs/scenario-language.md"
 #endif
 
 namespace {
@@ -34,17 +41,27 @@ constexpr const char* usage_text =
     "  demo                         the built-in walk-through of the cockpit, every gauge placed\n"
     "  gauges                       the gauge table: index, name string, short name, width (mm),\n"
     "                               elements, click areas\n"
+    "  gauges G                     one gauge: each mouse area (box, buttons, cursor, tooltip, what its\n"
+    "                               handler is called) and each element (number, kind, position, name)\n"
     "  vars [PATTERN] [--frames N]  module variables whose names match PATTERN (a glob with * and ?,\n"
     "                               or a part of the name), with their values after install and N frames\n"
     "  view [--panel FILE] [--aircraft] [--frames N] [SCENARIO]\n"
     "                               the cockpit in a window, with its sounds (view --help tells more)\n"
+    "  monkey [--seed N] [--frames N] [--place all|G...] [--replay-dir DIR] [--max-seconds S]\n"
+    "                               random clicks, held presses, mouse moves, host values (NaN, infinities,\n"
+    "                               type limits, ordinary values), clock jumps and frames, reproducible\n"
+    "                               from the seed (drawn and printed when not given; default 100000\n"
+    "                               frames, every gauge placed). Reports every finding with the step that\n"
+    "                               caused it and writes a scenario replaying the run up to that step\n"
+    "                               into DIR (default: the current directory); exit 1 on a finding.\n"
+    "                               --max-seconds ends the run early, between steps, after S seconds\n"
     "\n"
     "options for every command:\n"
     "  --module PATH                the module to load (default: " QEROLINT_DEFAULT_MODULE ")\n"
     "  -h, --help                   this text\n"
     "\n"
-    "The scenario language is described in the project's scenario-language page;\n"
-    "the bench adds one command: say \"TEXT\" prints TEXT as a heading while narrating.\n";
+    "The scenario language, with every command, examples and the exit codes:\n"
+    "  " QEROLINT_LANGUAGE_PAGE "\n";
 
 int usage_error(const std::string& message) {
     std::cerr << "qerolint-bench: " << message << "\n(qerolint-bench --help shows the commands)\n";
@@ -99,7 +116,7 @@ int list_gauges(const std::string& module_path) {
     return exit_passed;
 }
 
-int list_variables(const std::string& module_path, const std::string& pattern, long frames) {
+int list_variables(const std::string& module_path, const std::string& pattern, long long frames) {
     std::unique_ptr<Module> module = load_module(module_path);
     if (module == nullptr) return exit_not_run;
     if (!module->has_state_table()) {
@@ -109,7 +126,7 @@ int list_variables(const std::string& module_path, const std::string& pattern, l
     Host host(std::move(module));
     host.begin_step();
     host.start();
-    for (long i = 0; i < frames; ++i) host.run_frame();
+    for (long long i = 0; i < frames; ++i) host.run_frame();
     host.end_step();
     for (const std::string& fault : host.log().faults) std::cerr << "qerolint-bench: " << fault << "\n";
     const Module& loaded = host.module();
@@ -125,6 +142,18 @@ int list_variables(const std::string& module_path, const std::string& pattern, l
     }
     if (shown == 0) std::cerr << "qerolint-bench: no module variable matches '" << pattern << "'\n";
     return shown > 0 && host.log().faults.empty() ? exit_passed : exit_failed;
+}
+
+int describe_gauge(const std::string& module_path, const std::string& name) {
+    const std::unique_ptr<Module> module = load_module(module_path);
+    if (module == nullptr) return exit_not_run;
+    const int index = module->find_gauge(name);
+    if (index < 0) {
+        std::cerr << "qerolint-bench: unknown gauge '" << name << "' (qerolint-bench gauges lists them)\n";
+        return exit_not_run;
+    }
+    list_gauge(*module, index, std::cout);
+    return exit_passed;
 }
 
 int run_demo(const std::string& module_path) {
@@ -160,25 +189,57 @@ int run_command(const std::vector<std::string>& args) {
     std::string command;
     std::vector<std::string> operands;
     bool verbose = false;
-    long frames = 0;
+    long long frames = 0;
     bool frames_given = false;
+    MonkeyOptions monkey;
+    bool seed_given = false, place_given = false, replay_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help" || (command.empty() && arg == "help")) {
             std::cout << usage_text;
             return exit_passed;
         }
-        if (arg == "--module" || arg == "--frames") {
+        if (arg == "--place") {
+            // Gauge names up to the next option.
+            place_given = true;
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) monkey.place.push_back(args[++i]);
+            if (monkey.place.empty()) return usage_error("--place needs 'all' or gauge names");
+            continue;
+        }
+        if (arg == "--module" || arg == "--frames" || arg == "--seed" || arg == "--replay-dir" ||
+            arg == "--max-seconds") {
             if (i + 1 >= args.size()) return usage_error(arg + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--module") {
                 module_path = value;
                 continue;
             }
+            if (arg == "--replay-dir") {
+                monkey.replay_directory = value;
+                replay_given = true;
+                continue;
+            }
             char* end = nullptr;
-            frames = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || frames < 0 || frames > 100000000)
-                return usage_error("--frames needs a number of frames, got '" + value + "'");
+            errno = 0;
+            if (arg == "--max-seconds") {
+                const double seconds = std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || !(seconds > 0.0) || seconds > 1e7)
+                    return usage_error("--max-seconds needs a positive number of seconds, got '" + value + "'");
+                monkey.max_seconds = seconds;
+                replay_given = true;
+                continue;
+            }
+            const unsigned long long number = std::strtoull(value.c_str(), &end, 10);
+            const bool valid = !value.empty() && value[0] != '-' && *end == '\0' && errno == 0;
+            if (arg == "--seed") {
+                if (!valid) return usage_error("--seed needs a whole number, got '" + value + "'");
+                monkey.seed = number;
+                seed_given = true;
+                continue;
+            }
+            if (!valid || number > 1000000000ull)
+                return usage_error("--frames needs a number of frames up to 1000000000, got '" + value + "'");
+            frames = static_cast<long long>(number);
             frames_given = true;
         } else if (arg == "--verbose" || arg == "-v") {
             verbose = true;
@@ -190,9 +251,13 @@ int run_command(const std::vector<std::string>& args) {
             operands.push_back(arg);
         }
     }
-    if (command.empty()) return usage_error("missing command (run, demo, gauges or vars)");
+    if (command.empty()) return usage_error("missing command (run, demo, gauges, vars or monkey)");
     if (verbose && command != "run") return usage_error("--verbose goes with run");
-    if (frames_given && command != "vars") return usage_error("--frames goes with vars");
+    if (frames_given && command != "vars" && command != "monkey") return usage_error("--frames goes with vars or monkey");
+    if ((seed_given || place_given || replay_given) && command != "monkey")
+        return usage_error("--seed, --place, --replay-dir and --max-seconds go with monkey");
+    if (frames_given && command == "vars" && frames > 100000000)
+        return usage_error("vars runs at most 100000000 frames");
 
     if (command == "run") {
         if (operands.empty()) return usage_error("run needs at least one scenario file");
@@ -204,8 +269,16 @@ int run_command(const std::vector<std::string>& args) {
         return run_demo(module_path);
     }
     if (command == "gauges") {
-        if (!operands.empty()) return usage_error("gauges takes no arguments");
-        return list_gauges(module_path);
+        if (operands.size() > 1) return usage_error("gauges takes one gauge name at most");
+        return operands.empty() ? list_gauges(module_path) : describe_gauge(module_path, operands[0]);
+    }
+    if (command == "monkey") {
+        if (!operands.empty()) return usage_error("monkey takes no files");
+        if (monkey.place.size() == 1 && monkey.place[0] == "all") monkey.place.clear();
+        monkey.module_path = module_path;
+        if (frames_given) monkey.frames = static_cast<uint64_t>(frames);
+        if (!seed_given) monkey.seed = draw_monkey_seed();
+        return run_monkey(monkey, std::cout);
     }
     if (command == "vars") {
         if (operands.size() > 1) return usage_error("vars takes one pattern at most");

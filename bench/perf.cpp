@@ -1,23 +1,52 @@
-// Frame cost after the walk-through: one frame of every placed gauge (update
-// callbacks and value callbacks), and the bench's own host operations of one
-// frame replayed through the host table. Each iteration is one frame.
+// The cost of one frame of every placed gauge, in a cockpit at rest (installed,
+// nothing switched on) and in a busy one (bench/busy.scn: every bus powered,
+// both engines running, in flight).
+//
+// frame/...        a whole frame as the bench runs it: the step log, the
+//                  clocks, the stand-in sound device, every update callback
+//                  and every value callback, with the host operations they call.
+// bench_share/...  the bench's own part of that frame: the host operations
+//                  the frame called, replayed through the host table, the
+//                  sound device played on for one frame, the step log.
+// The table at the end subtracts the two: the module alone.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
 #include <sstream>
 
-#include "host/demo.h"
 #include "host/runner.h"
 
 namespace qerolint::bench {
 namespace {
 
-// The walk-through, run once; its host stays loaded for every benchmark.
-Host* walked_through_host() {
-    static std::ostringstream discarded;
-    static ScenarioRun run(std::string(demo_scenario_name), {QEROLINT_DEFAULT_MODULE, nullptr}, discarded);
-    static const FileResult result = run.run(demo_scenario());
-    return result.runnable ? run.host() : nullptr;
+enum class Cockpit { at_rest, busy };
+
+std::string scenario_text(Cockpit cockpit) {
+    if (cockpit == Cockpit::at_rest) return "start\nframe 10\n";
+    std::ifstream in(QEROLINT_BUSY_SCENARIO);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
+
+// One cockpit, brought to its state by its scenario. One host runs at a time:
+// each benchmark makes its own and drops it at its end.
+struct Prepared {
+    std::ostringstream discarded;
+    std::unique_ptr<ScenarioRun> run;
+    Host* host = nullptr;
+
+    explicit Prepared(Cockpit cockpit) {
+        run = std::make_unique<ScenarioRun>("cockpit", RunOptions{QEROLINT_DEFAULT_MODULE, nullptr}, discarded);
+        const FileResult result = run->run(scenario_text(cockpit));
+        if (result.runnable && result.failed == 0) host = run->host();
+        else std::cerr << "qerolint-bench-perf: the cockpit did not come up:\n" << discarded.str();
+    }
+};
 
 template <typename Operation>
 Operation operation(Host& host, uint32_t position) {
@@ -62,10 +91,11 @@ void replay(Host& host, const HostCall& call) {
     }
 }
 
-void one_frame_of_every_gauge(benchmark::State& state) {
-    Host* host = walked_through_host();
+void frame(benchmark::State& state, Cockpit cockpit) {
+    Prepared prepared(cockpit);
+    Host* host = prepared.host;
     if (host == nullptr) {
-        state.SkipWithError("the walk-through did not run");
+        state.SkipWithError("the cockpit did not come up");
         return;
     }
     for (auto _ : state) {
@@ -76,27 +106,80 @@ void one_frame_of_every_gauge(benchmark::State& state) {
     state.counters["gauges"] = static_cast<double>(host->placement().size());
     state.counters["host calls"] = static_cast<double>(host->log().host_calls.size());
 }
-BENCHMARK(one_frame_of_every_gauge);
+BENCHMARK_CAPTURE(frame, at_rest, Cockpit::at_rest);
+BENCHMARK_CAPTURE(frame, busy, Cockpit::busy);
 
-void host_operations_of_one_frame(benchmark::State& state) {
-    Host* host = walked_through_host();
+void bench_share(benchmark::State& state, Cockpit cockpit) {
+    Prepared prepared(cockpit);
+    Host* host = prepared.host;
     if (host == nullptr) {
-        state.SkipWithError("the walk-through did not run");
+        state.SkipWithError("the cockpit did not come up");
         return;
     }
     host->begin_step();
     host->run_frame();
     host->end_step();
     const std::vector<HostCall> calls = host->log().host_calls;
+    const SoundDevice& sound = host->module().sound();
+    const auto samples = static_cast<std::size_t>(44100 / host->rate());
     for (auto _ : state) {
         host->begin_step();
+        if (sound.available()) sound.mix(nullptr, samples, 44100);
         for (const HostCall& call : calls) replay(*host, call);
+        host->end_step();
     }
     state.counters["host calls"] = static_cast<double>(calls.size());
 }
-BENCHMARK(host_operations_of_one_frame);
+BENCHMARK_CAPTURE(bench_share, at_rest, Cockpit::at_rest);
+BENCHMARK_CAPTURE(bench_share, busy, Cockpit::busy);
+
+// Keeps each benchmark's CPU time per frame for the closing table.
+class Summary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred) nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() * to_nanoseconds(run);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void print(std::ostream& out) const {
+        out << "\nper frame, CPU time     at rest        busy\n";
+        auto row = [&](const char* what, double rest, double busy) {
+            out << std::left << std::setw(20) << what << std::right << std::fixed << std::setprecision(2)
+                << std::setw(10) << rest / 1000.0 << " us" << std::setw(10) << busy / 1000.0 << " us\n";
+        };
+        const double frame_rest = get("frame/at_rest"), frame_busy = get("frame/busy");
+        const double share_rest = get("bench_share/at_rest"), share_busy = get("bench_share/busy");
+        row("whole frame", frame_rest, frame_busy);
+        row("bench's share", share_rest, share_busy);
+        row("module alone", frame_rest - share_rest, frame_busy - share_busy);
+    }
+
+private:
+    static double to_nanoseconds(const Run& run) {
+        switch (run.time_unit) {
+            case benchmark::kSecond: return 1e9;
+            case benchmark::kMillisecond: return 1e6;
+            case benchmark::kMicrosecond: return 1e3;
+            default: return 1.0;
+        }
+    }
+    double get(const std::string& name) const {
+        const auto found = nanoseconds.find(name);
+        return found == nanoseconds.end() ? 0.0 : found->second;
+    }
+    std::map<std::string, double> nanoseconds;
+};
 
 }  // namespace
 }  // namespace qerolint::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    qerolint::bench::Summary summary;
+    benchmark::RunSpecifiedBenchmarks(&summary);
+    summary.print(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,14 +1,15 @@
 #!/bin/sh
 # Sets everything up on a fresh machine and runs every test: the Linux build
-# with its unit tests and scenarios, the same under the sanitizers, then the
-# Windows DLL: the shipped 32-bit qerolint.gau and the 64-bit module and bench,
-# whose checks read the DLLs' headers and run them under Wine.
+# with its unit tests, scenarios and monkey runs, built with GCC and with
+# clang, the same under the sanitizers, then the Windows DLL: the shipped
+# 32-bit qerolint.gau and the 64-bit module and bench, whose checks read the
+# DLLs' headers and run them under Wine. The presets treat warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh --windows
 
-for preset in linux linux-asan windows-i686 windows-x86_64; do
+for preset in linux linux-clang linux-asan windows-i686 windows-x86_64; do
     echo "== $preset"
     cmake --preset "$preset" > /dev/null
     cmake --build --preset "$preset"

@@ -55,6 +55,7 @@ bool Module::read_exports(std::string& error) {
         for (const QerolintStateEntry* entry = state_begin(); entry != state_end(); ++entry)
             variables_.emplace(entry->name, entry);
     }
+    element_names_ = typed_export<decltype(element_names_)>(library_, "qerolint_element_names");
     sound_.set_frame = typed_export<decltype(sound_.set_frame)>(library_, "qerolint_sound_set_frame");
     sound_.events = typed_export<decltype(sound_.events)>(library_, "qerolint_sound_events");
     sound_.clear_events = typed_export<decltype(sound_.clear_events)>(library_, "qerolint_sound_clear_events");
@@ -79,7 +80,10 @@ bool Module::read_gauges(std::string& error) {
                 error = "the element chain of " + gauge.short_name + " does not end";
                 return false;
             }
+            const auto index = static_cast<uint32_t>(gauge.elements.size());
             gauge.elements.push_back(element);
+            for (uint32_t k = 0; k < value_callback_count(element->header.kind); ++k)
+                gauge.value_calls.push_back({element, index, k});
         }
         if (MouseArea* area = gauge.descriptor->mouse_areas) {
             for (; area->kind != area_list_close; ++area) {

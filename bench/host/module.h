@@ -16,12 +16,20 @@
 
 namespace qerolint::bench {
 
+// One value callback of an element, as a frame calls it.
+struct ValueCall {
+    Element* element;
+    uint32_t index;      // the element's number along the chain
+    uint32_t callback;   // 0, 1 or 2
+};
+
 struct GaugeInfo {
     GaugeDescriptor* descriptor = nullptr;
     std::string short_name;              // without "orvalden " and "_dl7w"
     std::vector<Element*> elements;      // along the chain, 0 is the root
     std::vector<MouseArea*> areas;       // between the list's open and close records
     std::size_t click_areas = 0;         // of kind clickable
+    std::vector<ValueCall> value_calls;  // counted once, at load, for every frame to come
 };
 
 // The stand-in sound device's observation exports; any may be missing.
@@ -61,6 +69,15 @@ public:
 
     const SoundDevice& sound() const { return sound_; }
 
+    // The module's tooling export qerolint_element_names, when it has one.
+    const char* element_names(uint32_t gauge) const {
+        return element_names_ != nullptr ? element_names_(gauge) : nullptr;
+    }
+    // The names of the module's functions at these addresses (see platform.h).
+    std::vector<std::string> function_names(const std::vector<const void*>& addresses) const {
+        return bench::function_names(library_, addresses);
+    }
+
 private:
     Module() = default;
     bool read_exports(std::string& error);
@@ -75,6 +92,7 @@ private:
     std::size_t state_count_ = 0;
     std::unordered_map<std::string_view, const QerolintStateEntry*> variables_;
     SoundDevice sound_;
+    decltype(&qerolint_element_names) element_names_ = nullptr;
 };
 
 // The short name scenarios use for a gauge name string.

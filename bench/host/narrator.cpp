@@ -20,7 +20,10 @@ std::size_t sound_buffer_count(const Host& host, const QerolintSoundBuffer** buf
 
 std::string element_list(const std::vector<uint32_t>& elements) {
     std::string text;
-    for (const uint32_t e : elements) text += (text.empty() ? "" : " ") + std::to_string(e);
+    for (const uint32_t e : elements) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(e);
+    }
     return text;
 }
 
@@ -120,7 +123,7 @@ void Narrator::tell_changes(std::ostream& out, const Host& host, const Snapshot&
     std::vector<std::string> named_written;
     for (const NamedWrite& write : log.named_writes)
         if (std::find(named_written.begin(), named_written.end(), write.name) == named_written.end())
-            named_written.push_back(write.name);
+            named_written.emplace_back(write.name);
     for (const std::string& name : named_written) {
         const auto found = before_.named.find(name);
         const double was = found == before_.named.end() ? 0.0 : found->second;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qerolint::bench {
 
@@ -18,5 +19,10 @@ struct LoadedLibrary {
 bool load_private_copy(const std::string& path, LoadedLibrary& library, std::string& error);
 void* find_export(const LoadedLibrary& library, const char* name);
 void unload(LoadedLibrary& library);
+
+// The names of the library's functions at these addresses, demangled, as its
+// symbol table gives them; an empty name where it cannot be told (a stripped
+// library, a platform without symbol tables).
+std::vector<std::string> function_names(const LoadedLibrary& library, const std::vector<const void*>& addresses);
 
 }  // namespace qerolint::bench

@@ -59,4 +59,9 @@ void unload(LoadedLibrary& library) {
     library = {};
 }
 
+std::vector<std::string> function_names(const LoadedLibrary&, const std::vector<const void*>& addresses) {
+    // The DLL is stripped: it carries no names.
+    return std::vector<std::string>(addresses.size());
+}
+
 }  // namespace qerolint::bench

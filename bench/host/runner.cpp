@@ -55,7 +55,8 @@ std::string comparison_text(const Command& command) {
 
 std::string element_text(const Command& command, const std::string& gauge) {
     std::string text = gauge + " element " + std::to_string(command.element);
-    if (command.callback != 0) text += "." + std::to_string(command.callback);
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "literal" + a temporary string.
+    if (command.callback != 0) text.append(".").append(std::to_string(command.callback));
     return text;
 }
 

@@ -97,7 +97,9 @@ public:
     }
 
     void keyword(std::string_view expected) {
-        const Word& word = take("'" + std::string(expected) + "'");
+        std::string what = "'";
+        what.append(expected).append("'");
+        const Word& word = take(what);
         if (word.quoted || word.text != expected)
             fail("expected '" + std::string(expected) + "', got '" + word.text + "'");
     }

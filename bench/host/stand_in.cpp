@@ -111,12 +111,20 @@ void StepLog::clear() {
     host_calls.clear();
     host_call_counts.fill(0);
     faults.clear();
+    bad_values.clear();
 }
 
 Host::Host(std::unique_ptr<Module> module) : module_(std::move(module)) {
     if (active_host != nullptr) throw std::logic_error("only one bench host may run at a time");
     active_host = this;
     fill_host_table();
+    // Room for a busy frame from the start: the log does not grow while frames run.
+    log_.keys.reserve(1024);
+    log_.sounds.reserve(1024);
+    log_.windows.reserve(256);
+    log_.named_writes.reserve(1024);
+    log_.host_calls.reserve(16384);
+    log_.bad_values.reserve(256);
     for (std::size_t i = 0; i < module_->gauges().size(); ++i) placement_.push_back(static_cast<int>(i));
 }
 
@@ -141,7 +149,7 @@ void Host::set_token(uint32_t token, double value) {
 void Host::set_named(const std::string& name, double value) { named_values_[named_id(name) - 1] = value; }
 
 double Host::named(const std::string& name) const {
-    const auto found = named_ids_.find(name);
+    const auto found = named_ids_.find(std::string_view(name));
     return found == named_ids_.end() ? 0.0 : named_values_[found->second - 1];
 }
 
@@ -196,10 +204,12 @@ void Host::run_frame() {
     for (const int index : placement_) {
         const GaugeInfo& gauge = module_->gauges()[index];
         if (gauge.descriptor->callback != nullptr) gauge.descriptor->callback(gauge.descriptor, service_update, 0);
-        for (Element* element : gauge.elements) {
-            const std::size_t callbacks = value_callback_count(element->header.kind);
-            for (std::size_t k = 0; k < callbacks; ++k)
-                if (element->value[k] != nullptr) element->value[k](element);
+        for (const ValueCall& call : gauge.value_calls) {
+            Element* element = call.element;
+            const ValueCallback callback = element->value[call.callback];
+            if (callback == nullptr) continue;
+            const double value = callback(element);
+            if (check_values_) check_value(index, call, value);
         }
     }
     // Frame by frame, a long step cannot overflow the device's own call log.
@@ -286,6 +296,21 @@ void Host::record_call(uint32_t position, uint32_t argument, uint32_t param, con
     if (log_.host_calls.size() < StepLog::host_call_limit) log_.host_calls.push_back({position, argument, param, pointer});
 }
 
+void Host::check_value(int gauge, const ValueCall& call, double value) {
+    const Element& element = *call.element;
+    if (element.header.kind == element_string) {
+        // The host reads the text up to its zero: it must lie inside the buffer.
+        if (element.text != nullptr && element.text_capacity > 0 &&
+            std::memchr(element.text, '\0', element.text_capacity) != nullptr)
+            return;
+        if (element.text == nullptr && element.text_capacity == 0) return;
+        log_.bad_values.push_back({gauge, call.index, call.callback, value, true});
+        return;
+    }
+    if (std::isfinite(value)) return;
+    log_.bad_values.push_back({gauge, call.index, call.callback, value, false});
+}
+
 void Host::fault(std::string message) { log_.faults.push_back(std::move(message)); }
 
 void Host::unexpected_call(uint32_t position) {
@@ -342,13 +367,13 @@ void Host::read_token_var(TokenVar* var) {
     }
 }
 
-int32_t Host::named_id(const std::string& name) {
-    const auto [found, added] = named_ids_.emplace(name, static_cast<int32_t>(named_names_.size() + 1));
-    if (added) {
-        named_names_.push_back(name);
-        named_values_.push_back(0.0);
-    }
-    return found->second;
+int32_t Host::named_id(std::string_view name) {
+    if (const auto found = named_ids_.find(name); found != named_ids_.end()) return found->second;
+    const auto id = static_cast<int32_t>(named_names_.size() + 1);
+    named_ids_.emplace(std::string(name), id);
+    named_names_.emplace_back(name);
+    named_values_.push_back(0.0);
+    return id;
 }
 
 int32_t Host::named_var_id(const char* name) {
@@ -387,7 +412,7 @@ int32_t Host::exec_calculator(const char* expression, double* result, int32_t* i
         fault("exec_calculator called with a null expression");
         return 0;
     }
-    const auto found = calculator_.find(expression);
+    const auto found = calculator_.find(std::string_view(expression));
     const double value = found == calculator_.end() ? 0.0 : found->second;
     if (result != nullptr) *result = value;
     if (int_result != nullptr) *int_result = as_int32(value);

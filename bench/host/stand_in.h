@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,8 +44,19 @@ struct WindowChange {
 };
 
 struct NamedWrite {
-    std::string name;
+    std::string_view name;   // the host's own copy of the name: no string is built per write
     double value;
+};
+
+// A value callback that returned what no host can draw (NaN, an infinity), or
+// a text left without its terminating zero inside its buffer. Only looked for
+// when the host is asked to (see Host::check_values).
+struct BadValue {
+    int gauge;
+    uint32_t element;
+    uint32_t callback;
+    double value;
+    bool unterminated_text;
 };
 
 struct HostCall {
@@ -64,6 +77,7 @@ struct StepLog {
     std::vector<HostCall> host_calls;
     std::array<uint64_t, panel_host_size> host_call_counts{};
     std::vector<std::string> faults;   // calls the module should never make
+    std::vector<BadValue> bad_values;
 
     void clear();
 };
@@ -87,10 +101,12 @@ public:
     // Inputs, at any time.
     void set_token(uint32_t token, double value);
     void set_calculator(const std::string& expression, double value) { calculator_[expression] = value; }
+    // Every value callback a frame calls is checked: see BadValue.
+    void check_values(bool on) { check_values_ = on; }
     void set_named(const std::string& name, double value);
     double named(const std::string& name) const;
     // Every name looked up or set so far.
-    const std::vector<std::string>& named_variables() const { return named_names_; }
+    const std::deque<std::string>& named_variables() const { return named_names_; }
     bool window_open(uint32_t window) const;
     // The user opens or closes a window himself, as with the host's own keys.
     void set_window_open(uint32_t window, bool open) { set_window(window, open); }
@@ -140,7 +156,8 @@ private:
     void set_window(uint32_t window, bool open);
     void call_every_placed(int32_t service);
     void fault(std::string message);
-    int32_t named_id(const std::string& name);
+    void check_value(int gauge, const ValueCall& call, double value);
+    int32_t named_id(std::string_view name);
 
     std::unique_ptr<Module> module_;
     std::vector<int> placement_;
@@ -153,10 +170,19 @@ private:
     uint32_t frame_number_ = 0;
     double sound_samples_due_ = 0.0;
     std::vector<float>* sound_output_ = nullptr;
+    // Names the module hands over are looked up without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <typename Value>
+    using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
+    bool check_values_ = false;
     std::unordered_map<uint32_t, double> tokens_;
-    std::unordered_map<std::string, double> calculator_;
-    std::unordered_map<std::string, int32_t> named_ids_;
-    std::vector<std::string> named_names_;   // by id - 1
+    NameMap<double> calculator_;
+    NameMap<int32_t> named_ids_;
+    std::deque<std::string> named_names_;   // by id - 1; a deque, so that NamedWrite's views stay valid
     std::vector<double> named_values_;
     std::unordered_map<uint32_t, bool> windows_;
 

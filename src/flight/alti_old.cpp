@@ -1,5 +1,6 @@
 // The altimeter: a pointer turning once per 1000 ft, a thousands drum, the
 // altimeter setting on millibar and inch drums, and the setting knobs.
+#include <algorithm>
 #include <cmath>
 
 #include "electrical/electrical_state.h"
@@ -68,12 +69,19 @@ void update() {
     turn_four_drums(read_token<0x4c>() * 100.0, inch_thousands, inch_hundreds, inch_tens, inch_units);
 }
 
-// A knob step in sixteenths of a millibar, within the setting's limits.
+// The settings the host's altimeter takes, in millibars.
+constexpr double lowest_setting_mb = 738.0;
+constexpr double highest_setting_mb = 1054.0;
+
+// A knob step in sixteenths of a millibar, within the setting's limits. A
+// setting the host reports outside its own range is stepped from the nearer
+// end, so that the host is never asked for a setting it cannot take.
 template <int Sixteenths, int Limit>
 int32_t set_pressure(const Point*, uint32_t) {
     if (!ac115_bus_powered) return 0;
-    const double millibars = read_token<0x4b>();
-    if (!std::isfinite(millibars)) return 0;
+    const double reported = read_token<0x4b>();
+    if (!std::isfinite(reported)) return 0;
+    const double millibars = std::clamp(reported, lowest_setting_mb, highest_setting_mb);
     const bool room = Sixteenths < 0 ? millibars > Limit : millibars < Limit;
     if (room) send_key_event(0x101f8, truncate_to<uint32_t>(millibars * 16.0 + Sixteenths));
     return 0;

@@ -27,6 +27,8 @@
     RADIOS_STATE(X)      \
     WARNINGS_STATE(X)
 
+#include <type_traits>
+
 namespace qerolint {
 
 #define QEROLINT_DEFINE_VAR(type, name, initial) type name = initial;
@@ -35,16 +37,21 @@ ALL_STATE(QEROLINT_DEFINE_VAR)
 
 namespace {
 
-template <typename T> constexpr QerolintStateType state_type_of();
-template <> constexpr QerolintStateType state_type_of<uint8_t>() { return qerolint_u8; }
-template <> constexpr QerolintStateType state_type_of<int8_t>() { return qerolint_i8; }
-template <> constexpr QerolintStateType state_type_of<uint16_t>() { return qerolint_u16; }
-template <> constexpr QerolintStateType state_type_of<int16_t>() { return qerolint_i16; }
-template <> constexpr QerolintStateType state_type_of<uint32_t>() { return qerolint_u32; }
-template <> constexpr QerolintStateType state_type_of<int32_t>() { return qerolint_i32; }
-template <> constexpr QerolintStateType state_type_of<double>() { return qerolint_f64; }
-template <> constexpr QerolintStateType state_type_of<float>() { return qerolint_f32; }
-template <> constexpr QerolintStateType state_type_of<Sound>() { return qerolint_sound; }
+// One function, not a specialisation per type: clang warns about a
+// specialisation that no variable uses yet.
+template <typename T>
+constexpr QerolintStateType state_type_of() {
+    if constexpr (std::is_same_v<T, uint8_t>) return qerolint_u8;
+    else if constexpr (std::is_same_v<T, int8_t>) return qerolint_i8;
+    else if constexpr (std::is_same_v<T, uint16_t>) return qerolint_u16;
+    else if constexpr (std::is_same_v<T, int16_t>) return qerolint_i16;
+    else if constexpr (std::is_same_v<T, uint32_t>) return qerolint_u32;
+    else if constexpr (std::is_same_v<T, int32_t>) return qerolint_i32;
+    else if constexpr (std::is_same_v<T, double>) return qerolint_f64;
+    else if constexpr (std::is_same_v<T, float>) return qerolint_f32;
+    else if constexpr (std::is_same_v<T, Sound>) return qerolint_sound;
+    else static_assert(sizeof(T) == 0, "a state variable of a type the state table cannot name");
+}
 
 #define QEROLINT_STATE_ENTRY(type, name, initial) \
     {#name, state_type_of<type>(), static_cast<void*>(&name)},

@@ -2,6 +2,7 @@
 // hydraulics and power available and not both engines at high thrust.
 // Press to test for two seconds.
 #include "electrical/electrical_state.h"
+#include "engines/engines_state.h"
 #include "frame/gauge.h"
 #include "frame/numeric.h"
 #include "hydraulics/hydraulics_state.h"

@@ -2,6 +2,7 @@
 // transit light (LDG GEAR) and the green down light, dimmed while the NAV
 // LTS switch is on. The gear panel window is kept shown while the left leg
 // leaves or nears its stops.
+#include "air/air_state.h"
 #include "electrical/electrical_state.h"
 #include "frame/frame_state.h"
 #include "frame/gauge.h"

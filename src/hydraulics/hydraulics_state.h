@@ -110,23 +110,12 @@
     X(uint8_t, fwd_door_request, 0)                        \
     X(double, forward_door_open_read, 0.0)
 
-// Read by the brakes, spoilers, flaps and gear, declared here until their
-// owners land.
-#define GEAR_READS_EPR1(X) X(double, epr1_needle, 0.0)  // owned by engines
-#define GEAR_READS_EPR2(X) X(double, epr2_needle, 0.0)  // owned by engines
-#define GEAR_READS_NAVLIGHTS(X) X(uint8_t, navlights_sw, 0)  // owned by lights
-#define GEAR_READS_STATE(X)        \
-    GEAR_READS_EPR1(X)             \
-    GEAR_READS_EPR2(X)             \
-    GEAR_READS_NAVLIGHTS(X)
-
 #define HYDRAULICS_STATE(X) \
     GREEN_BLUE_STATE(X)     \
     SERVO_STATE(X)          \
     RED_YELLOW_STATE(X)     \
     BRAKES_STATE(X)         \
     SPOILERS_STATE(X)       \
-    FLAPS_GEAR_STATE(X)     \
-    GEAR_READS_STATE(X)
+    FLAPS_GEAR_STATE(X)
 
 QEROLINT_DECLARE_STATE(HYDRAULICS_STATE)

@@ -1,7 +1,10 @@
 // A tiny gauge module for the bench's own tests: four gauges with known
 // elements and areas, and a callback that uses every host operation the real
-// module uses. Built with the same exports as qerolint.gau.
+// module uses. Built with the same exports as qerolint.gau. Built with
+// FIXTURE_CARELESS, the probe also hands on what the host gives it, unchecked,
+// as the monkey must catch.
 #include <cstdio>
+#include <cstring>
 
 #include "host/host.h"
 #include "host/tooling.h"
@@ -66,6 +69,9 @@ double sprite_r(Element*) { ++value_calls; return 3.0; }
 double format_counter(Element*) {
     ++value_calls;
     std::snprintf(counter_text, sizeof counter_text, "N=%d", static_cast<int>(updates));
+#if defined(FIXTURE_CARELESS)
+    if (int_token == -1) std::memset(counter_text, 'x', sizeof counter_text);
+#endif
     return 0.0;
 }
 
@@ -163,6 +169,14 @@ void probe_callback(GaugeDescriptor*, int32_t service, uintptr_t) {
         toggle_window = 0;
         toggle_result = host<HostTogglePanelWindow>(host_toggle_panel_window)(10040);
     }
+#if defined(FIXTURE_CARELESS)
+    // A throttle setting straight from the integer token, a window of nobody's,
+    // the double token published as it came, and a needle that follows it.
+    host<HostSendKeyEvent>(host_send_key_event)(0x1011C, static_cast<uint32_t>(int_token));
+    if (int_token == 1) host<HostTogglePanelWindow>(host_toggle_panel_window)(10035);
+    host<HostSetNamedVar>(host_set_named_var)(id("fixture_careless"), double_token);
+    needle_value = double_token;
+#endif
 }
 
 GaugeDescriptor probe = {gauge_header_version, "orvalden probe_dl7w", probe_root, nullptr, nullptr, nullptr,
