@@ -156,16 +156,21 @@ int describe_gauge(const std::string& module_path, const std::string& name) {
     return exit_passed;
 }
 
+// The cold start first, then the tour of the systems, each on a fresh module.
 int run_demo(const std::string& module_path) {
     Narrator narrator(std::cout);
-    FileResult result;
-    {
-        ScenarioRun run(std::string(demo_scenario_name), {module_path, &narrator}, std::cout);
-        result = run.run(demo_scenario());
+    FileResult total;
+    const std::pair<std::string_view, std::string_view> parts[] = {
+        {cold_start_scenario_name, cold_start_scenario()}, {demo_scenario_name, demo_scenario()}};
+    for (const auto& [name, text] : parts) {
+        ScenarioRun run(std::string(name), {module_path, &narrator}, std::cout);
+        const FileResult result = run.run(text);
+        if (!result.runnable) return exit_not_run;
+        total.passed += result.passed;
+        total.failed += result.failed;
     }
-    if (!result.runnable) return exit_not_run;
-    std::cout << "\n" << result.passed << " passed, " << result.failed << " failed\n";
-    return result.failed > 0 ? exit_failed : exit_passed;
+    std::cout << "\n" << total.passed << " passed, " << total.failed << " failed\n";
+    return total.failed > 0 ? exit_failed : exit_passed;
 }
 
 // The viewer parses its own options.

@@ -112,7 +112,9 @@ void natural_size(const GaugeInfo& gauge, int32_t& width, int32_t& height) {
 std::string default_view_scenario(const ViewOptions& options) {
     std::string text;
 #ifdef QEROLINT_VIEW_PANEL
-    text += options.panel_given ? "place panel " + options.panel_path + "\n" : "place panel\n";
+    if (!options.panel_given) text += "place panel\n";
+    else if (options.panel_path.find_first_of(" \t\"") == std::string::npos) text += "place panel " + options.panel_path + "\n";
+    else text += "place panel \"" + options.panel_path + "\"\n";
     if (options.aircraft) text += "aircraft\n";
 #else
     (void)options;
@@ -121,8 +123,8 @@ std::string default_view_scenario(const ViewOptions& options) {
 }
 
 void ViewStarter::before(const Command& command, Host& host) {
-    (void)command;
-    (void)host;
+    // A scenario given with --aircraft need not say `aircraft` itself.
+    if (command.kind == CommandKind::start && options_.aircraft && !host.has_aircraft()) host.enable_aircraft();
 }
 
 bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& layout, std::string& error) {
