@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "host/demo.h"
+#ifdef QEROLINT_BENCH_RENDER
+#include "render/render_command.h"
+#endif
 #include "host/gauge_listing.h"
 #include "host/monkey.h"
 #include "host/narrator.h"
@@ -55,6 +58,9 @@ constexpr const char* usage_text =
     "                               caused it and writes a scenario replaying the run up to that step\n"
     "                               into DIR (default: the current directory); exit 1 on a finding.\n"
     "                               --max-seconds ends the run early, between steps, after S seconds\n"
+#ifdef QEROLINT_BENCH_RENDER
+    QEROLINT_RENDER_USAGE
+#endif
     "\n"
     "options for every command:\n"
     "  --module PATH                the module to load (default: " QEROLINT_DEFAULT_MODULE ")\n"
@@ -187,9 +193,20 @@ int run_command(const std::vector<std::string>& args) {
 #ifdef QEROLINT_VIEWER
         return view_command(args, QEROLINT_DEFAULT_MODULE);
 #else
-        return usage_error("this bench was built without its viewer (SDL2 and cairo were not found)");
+        return usage_error("this bench was built without its viewer (SDL2 was not found)");
 #endif
     }
+#ifdef QEROLINT_BENCH_RENDER
+    // render keeps its own options (render/render_command.h).
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--module") {
+            ++i;
+        } else if (args[i].empty() || args[i][0] != '-') {
+            if (args[i] == "render") return render_main(args, QEROLINT_DEFAULT_MODULE, std::cout, std::cerr);
+            break;
+        }
+    }
+#endif
     std::string module_path = QEROLINT_DEFAULT_MODULE;
     std::string command;
     std::vector<std::string> operands;

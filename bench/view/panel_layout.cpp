@@ -71,20 +71,20 @@ bool read_file(const std::string& path, std::string& text) {
 
 #endif
 
-ViewGauge placed_gauge(const Module& module, int index) {
+ViewGauge placed_gauge(const ViewOptions& options, const Module& module, int index) {
     ViewGauge gauge;
     gauge.gauge = index;
-    natural_size(module.gauges()[index], gauge.natural_width, gauge.natural_height);
+    natural_size(options, module.gauges()[index], index, gauge.natural_width, gauge.natural_height);
     return gauge;
 }
 
-bool grid_layout(const Host& host, ScreenLayout& layout) {
+bool grid_layout(const Host& host, const ViewOptions& options, ScreenLayout& layout) {
     std::vector<ViewGauge> gauges;
     std::vector<int> seen;
     for (const int index : host.placement()) {
         if (std::find(seen.begin(), seen.end(), index) != seen.end()) continue;
         seen.push_back(index);
-        gauges.push_back(placed_gauge(host.module(), index));
+        gauges.push_back(placed_gauge(options, host.module(), index));
     }
     layout.windows = {grid_window(gauges, grid_width)};
     return true;
@@ -107,6 +107,11 @@ void natural_size(const GaugeInfo& gauge, int32_t& width, int32_t& height) {
     }
     width = w;
     height = h;
+}
+
+void natural_size(const ViewOptions& options, const GaugeInfo& gauge, int index, int32_t& width, int32_t& height) {
+    if (options.gauge_size && options.gauge_size(index, width, height) && width > 0 && height > 0) return;
+    natural_size(gauge, width, height);
 }
 
 std::string default_view_scenario(const ViewOptions& options) {
@@ -147,7 +152,7 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
     std::size_t panel_gauges = 0;
     for (const PanelWindow& window : config.windows) panel_gauges += window.gauges.size();
     if (!options.panel_given && !options.scenario_path.empty() && host.placement().size() < panel_gauges)
-        return grid_layout(host, layout);
+        return grid_layout(host, options, layout);
 
     const std::map<std::string, WindowLook> looks = window_looks(text);
     const Module& module = host.module();
@@ -164,7 +169,7 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
             if (!placed.file.empty() && lower(placed.file) != "qerolint") continue;
             const int index = module.find_gauge(short_gauge_name(placed.name));
             if (index < 0 || !host.is_placed(index)) continue;
-            ViewGauge gauge = placed_gauge(module, index);
+            ViewGauge gauge = placed_gauge(options, module, index);
             gauge.box = {placed.x, placed.y, placed.width > 0 ? placed.width : gauge.natural_width, placed.height};
             if (gauge.box.height <= 0)
                 gauge.box.height = std::max(1, gauge.box.width * gauge.natural_height / std::max(gauge.natural_width, 1));
@@ -190,7 +195,7 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
 #else
     (void)options;
     (void)error;
-    return grid_layout(host, layout);
+    return grid_layout(host, options, layout);
 #endif
 }
 

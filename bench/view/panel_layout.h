@@ -28,5 +28,7 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
 
 // The size of a gauge's background in pixels, as far as the module tells it.
 void natural_size(const GaugeInfo& gauge, int32_t& width, int32_t& height);
+// The pictures' size when they are known, else the module's.
+void natural_size(const ViewOptions& options, const GaugeInfo& gauge, int index, int32_t& width, int32_t& height);
 
 }  // namespace qerolint::bench

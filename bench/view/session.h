@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,6 +23,8 @@ struct ViewOptions {
     bool aircraft = false;
     std::string scenario_path;   // empty: place the panel and start
     long frames = -1;            // -1: run until the window closes
+    // The size of a gauge's background as the pictures have it; false when unknown.
+    std::function<bool(int gauge, int32_t& width, int32_t& height)> gauge_size;
 };
 
 enum class Press { left, right };

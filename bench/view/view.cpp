@@ -34,6 +34,7 @@ constexpr const char* usage_text =
     "  --frames N     after the scenario, run N frames and quit: exit 0, or 1 when an\n"
     "                 expectation of the scenario failed (SDL_VIDEODRIVER=dummy runs it\n"
     "                 without a display)\n"
+    "  --screenshot FILE  on quitting, write the last picture shown as a PNG file\n"
     "\n"
     "In the window: mouse on the gauges as in the simulator (left click, held press,\n"
     "right click, movement); the tabs or keys 1-9, 0, F1-F12 open and close the panel\n"
@@ -100,10 +101,11 @@ private:
 
 class Viewer {
 public:
-    explicit Viewer(ViewSession& session) : session_(session) {}
+    Viewer(ViewSession& session, Painter& painter) : session_(session), painter_(painter) {}
     ~Viewer();
     bool open();
     int run();
+    bool save(const std::string& path) { return write_png(surface_, path); }
 
 private:
     bool headless() const { return session_.options().frames >= 0; }
@@ -116,6 +118,7 @@ private:
     std::vector<std::size_t> tabs() const;
 
     ViewSession& session_;
+    Painter& painter_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -322,12 +325,14 @@ void Viewer::draw_overlay(cairo_t* cr) {
     }
     const double box_height = lines.size() * line_height + 8.0;
     const double top = height_ - box_height - 4.0;
-    cairo_rectangle(cr, 4, top, longest + 12.0, box_height);
+    // Bottom right, clear of the window buttons along the bottom left.
+    const double left = std::max(4.0, width_ - longest - 16.0);
+    cairo_rectangle(cr, left, top, longest + 12.0, box_height);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.6, 1.0, 0.6);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        cairo_move_to(cr, 10, top + 4.0 + (i + 1) * line_height - 3.0);
+        cairo_move_to(cr, left + 6.0, top + 4.0 + (i + 1) * line_height - 3.0);
         cairo_show_text(cr, lines[i].c_str());
     }
 }
@@ -344,7 +349,7 @@ void Viewer::draw() {
         cairo_translate(cr, window->screen.x, tab_height + window->screen.y);
         cairo_scale(cr, static_cast<double>(window->screen.width) / std::max(window->width, 1),
                     static_cast<double>(window->screen.height) / std::max(window->height, 1));
-        paint_window(cr, *window, session_.host());
+        painter_.paint(cr, *window, session_.host());
         cairo_restore(cr);
         if (window->number != 0) {
             cairo_rectangle(cr, window->screen.x + 0.5, tab_height + window->screen.y + 0.5, window->screen.width - 1.0,
@@ -410,6 +415,7 @@ int Viewer::run() {
 
 int view_command(const std::vector<std::string>& args, const std::string& default_module) {
     ViewOptions options;
+    std::string screenshot;
     options.module_path = default_module;
     bool command_seen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -418,11 +424,13 @@ int view_command(const std::vector<std::string>& args, const std::string& defaul
             std::cout << usage_text;
             return exit_passed;
         }
-        if (arg == "--module" || arg == "--panel" || arg == "--frames") {
+        if (arg == "--module" || arg == "--panel" || arg == "--frames" || arg == "--screenshot") {
             if (i + 1 >= args.size()) return usage_error(arg + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--module") {
                 options.module_path = value;
+            } else if (arg == "--screenshot") {
+                screenshot = value;
             } else if (arg == "--panel") {
                 options.panel_path = value;
                 options.panel_given = true;
@@ -444,11 +452,25 @@ int view_command(const std::vector<std::string>& args, const std::string& defaul
             return usage_error("view takes one scenario at most");
         }
     }
+    std::string error;
+    std::unique_ptr<Painter> painter = Painter::create(options.module_path, error);
+    if (painter == nullptr) {
+        std::cerr << "qerolint-bench: " << error << "\n";
+        return exit_not_run;
+    }
+    options.gauge_size = [&painter](int gauge, int32_t& width, int32_t& height) {
+        return painter->gauge_size(gauge, width, height);
+    };
     ViewSession session(options);
     if (!session.open(std::cout)) return exit_not_run;
-    Viewer viewer(session);
+    Viewer viewer(session, *painter);
     if (!viewer.open()) return exit_not_run;
-    return viewer.run();
+    const int code = viewer.run();
+    if (!screenshot.empty() && !viewer.save(screenshot)) {
+        std::cerr << "qerolint-bench: cannot write " << screenshot << "\n";
+        return exit_not_run;
+    }
+    return code;
 }
 
 }  // namespace qerolint::bench
