@@ -168,6 +168,40 @@ TEST_F(ViewSessionTest, AHeldPressRepeatsOnceAFrameOnAreasThatAskForIt) {
     EXPECT_EQ(var(*session, "alt_preselect_ft"), 1030);
 }
 
+TEST_F(ViewSessionTest, APanelWindowOpensOnTopAndTakesTheMouse) {
+    ViewOptions options;
+    options.module_path = QEROLINT_MODULE_PATH;   // no scenario: the project's panel, placed and started
+    ViewSession session(options);
+    std::ostringstream out;
+    ASSERT_TRUE(session.open(out)) << out.str();
+    const auto& windows = session.layout().windows;
+    ASSERT_GE(windows.size(), 2u);
+    EXPECT_EQ(windows.front().number, 0u);   // the main panel is the screen
+    const int master = session.host().module().find_gauge("elec_mas_sw");
+    std::size_t holder = windows.size();
+    for (std::size_t w = 0; w < windows.size(); ++w)
+        for (const ViewGauge& g : windows[w].gauges)
+            if (g.gauge == master) holder = w;
+    ASSERT_LT(holder, windows.size());
+    ASSERT_NE(windows[holder].number, 0u);
+    if (session.window_shown(holder)) session.toggle_window(holder);
+    ASSERT_FALSE(session.window_shown(holder));
+
+    session.toggle_window(holder);
+    EXPECT_TRUE(session.host().window_open(windows[holder].number));
+    EXPECT_EQ(session.shown_windows().back(), &windows[holder]);   // on top of everything
+    const auto [x, y] = at(session, "elec_mas_sw", 30, 20);        // OFF
+    EXPECT_EQ(session.gauge_at_screen(x, y).gauge, master);
+    session.mouse_down(x, y, Press::left);
+    session.mouse_up();
+    session.frame(nullptr);
+    EXPECT_EQ(var(session, "master_sw_pos"), 0);
+
+    session.toggle_window(holder);
+    EXPECT_FALSE(session.host().window_open(windows[holder].number));
+    EXPECT_NE(session.gauge_at_screen(x, y).gauge, master);
+}
+
 TEST_F(ViewSessionTest, AFailedExpectationOfTheScenarioIsCounted) {
     auto session = open_with("place setalt\nframe\nexpect var alt_preselect_ft == 12345\n");
     ASSERT_NE(session, nullptr);
