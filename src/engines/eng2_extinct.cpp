@@ -4,6 +4,7 @@
 // sequence, after the fire.
 #include "engines/engines_state.h"
 #include "engines/fire_extinguisher.h"
+#include "frame/startup_sequence.h"
 #include "fuel/fuel_state.h"
 
 namespace qerolint {
@@ -19,9 +20,6 @@ void put_out_engine2_fire() {
     if (eng2_fire == 0) eng2_extinguished = 0;
     show(graphics, extinguisher_discharged_light, discharged_light_lit(eng2_extinguished));
 }
-
-// The start-up sequence (panel windows, start choice and presets) goes here.
-void run_startup_sequence() {}
 
 void update() {
     put_out_engine2_fire();

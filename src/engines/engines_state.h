@@ -40,11 +40,7 @@
     X(uint8_t, eng2_fire_warn, 0)           \
     X(uint8_t, eng1_fire_test, 0)           \
     X(uint8_t, eng2_fire_test, 0)           \
-    X(uint8_t, eng_fire_ack, 0)             \
-    /* failures-panel options: 0 off, 2 selected, 1 active */ \
-    X(uint8_t, fail_eng1_selected, 0)       /* owned by the failures panel */ \
-    X(uint8_t, fail_random_opt, 0)          /* owned by the failures panel */ \
-    X(uint8_t, fail_random_item, 0)         /* owned by the failures panel */
+    X(uint8_t, eng_fire_ack, 0)
 
 // Throttles and HP fuel cocks: the cocks (1 open) and where each throttle
 // lever is drawn (164 at idle, plus the throttle's magnitude / 100).

@@ -2,6 +2,7 @@
 // the host autopilot for its modes and set the panel's own.
 #include "flight/ap_host.h"
 #include "flight/ap_panel.h"
+#include "frame/frame_state.h"
 
 namespace qerolint {
 

@@ -42,8 +42,6 @@
     X(uint8_t, ap_glide_memo, 0)                   \
     X(uint8_t, ap_click_flag, 1)
 
-// Read or written here, declared by their owners too.
-#define AP_GLIDE_POPUP_STATE(X) X(uint8_t, ap_glide_popup_state, 0)   // owned by panel windows
 
 // Flight director and attitude indicator. The bars rest out of view in OFF.
 #define FLIGHT_DIRECTOR_STATE(X)                   \
@@ -198,12 +196,10 @@
     X(uint8_t, chrono_running, 0)                   \
     X(uint8_t, clock_set_mode, 0)                   \
     X(uint8_t, chrono_reset_req, 0)                 \
-    X(uint8_t, compass_toggle, 0)                   \
-    X(uint8_t, panel_light_level, 0)                // owned by panel windows
+    X(uint8_t, compass_toggle, 0)
 
 #define FLIGHT_STATE(X)             \
     AUTOPILOT_STATE(X)              \
-    AP_GLIDE_POPUP_STATE(X)         \
     FLIGHT_DIRECTOR_STATE(X)        \
     HSI_STATE(X)                    \
     AIR_DATA_STATE(X)               \

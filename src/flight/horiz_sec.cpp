@@ -5,6 +5,7 @@
 #include "electrical/electrical_state.h"
 #include "flight/flight_state.h"
 #include "flight/instrument_helpers.h"
+#include "frame/frame_state.h"
 #include "frame/gauge.h"
 
 namespace qerolint {

@@ -12,7 +12,6 @@ namespace {
 QEROLINT_GAUGE_ELEMENTS_NAMED(hsi, hsi_element_names, QEROLINT_HSI_ELEMENTS);
 
 constexpr uint32_t localizer_bit = 0x80;
-constexpr uint32_t glideslope_bit = 0x40;
 constexpr int32_t bug_readout_ticks = 30;
 
 void update_glideslope_pointer(bool on_localizer, bool radio_up) {

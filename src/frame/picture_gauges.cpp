@@ -1,39 +1,15 @@
-// Gauges that are a background picture and nothing else: up2_vibr,
-// radios_hf, up3_light1 to up3_light3 and cvoicerec by design, the others
-// until their systems are built (a gauge leaves this list when its own file
-// lands).
+// Gauges that are a background picture and nothing else, by design: the
+// vibration panel, the HF radio, three upper lighting panels and the voice
+// recorder.
 #include "frame/gauge.h"
 
 #define PICTURE_GAUGES(X) \
-    X(testgauge2k) \
-    X(toggle_pan_clock) \
-    X(toggle_pan_gps) \
-    X(toggle_pan_ap) \
-    X(toggle_pan_gear) \
-    X(toggle_pan_elec) \
-    X(toggle_pan_elec2) \
-    X(toggle_pan_up2) \
-    X(toggle_pan_up22) \
-    X(toggle_pan_up3) \
-    X(toggle_pan_up32) \
-    X(toggle_pan_ped) \
-    X(toggle_pan_ped2) \
-    X(toggle_pan_fuel) \
-    X(toggle_pan_fuel2) \
-    X(toggle_pan_fail) \
-    X(sw_uplight) \
-    X(panelnight) \
     X(up2_vibr) \
     X(radios_hf) \
     X(up3_light1) \
     X(up3_light2) \
     X(up3_light3) \
-    X(cvoicerec) \
-    X(failures) \
-    X(panel_display) \
-    X(panel_overview) \
-    X(panload) \
-    X(panelnight_w)
+    X(cvoicerec)
 
 namespace qerolint {
 

@@ -1,6 +1,6 @@
 // The TADG and battery-switch window button. Its install and kill codes own
-// the cockpit sounds.
-#include "frame/gauge.h"
+// the cockpit sounds; its update applies hydraulic loss to the controls.
+#include "frame/panel_windows.h"
 #include "hydraulics/brakes_spoilers_loss.h"
 #include "hydraulics/servo_power.h"
 
@@ -10,7 +10,7 @@ namespace {
 #define PRIVATE_STATE(X) X(uint8_t, sounds_installed, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-QEROLINT_ELEMENT_NAMES(background);
+QEROLINT_ELEMENT_NAMES(button);
 QEROLINT_GAUGE_ELEMENTS(toggle_pan_tadg, background_image());
 
 // The gauge may be placed twice: a second install loads nothing again.
@@ -40,6 +40,7 @@ void callback(GaugeDescriptor*, int32_t service, uintptr_t extra) {
         case service_install: install_sounds(extra); break;
         case service_kill: release_sounds(); break;
         case service_update:
+            show_window_button(graphics, button);
             brakes_and_spoilers_on_hydraulic_loss();
             apply_servo_power_loss();
             break;
@@ -47,8 +48,15 @@ void callback(GaugeDescriptor*, int32_t service, uintptr_t extra) {
     }
 }
 
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("display/hide tadg & batt switch panel"),
+    hand_area(0, 0, 70, 70, window_keys<key_window_toggle, window_tadg, window_battery>),
+    areas_close(),
+};
+
 }  // namespace
 
-QEROLINT_GAUGE_WITH_STATE(toggle_pan_tadg, callback, no_mouse_areas)
+QEROLINT_GAUGE_WITH_STATE(toggle_pan_tadg, callback, areas)
 
 }  // namespace qerolint

@@ -1,0 +1,24 @@
+// The clock window button.
+#include "frame/panel_windows.h"
+
+namespace qerolint {
+
+namespace {
+
+QEROLINT_ELEMENT_NAMES(button);
+QEROLINT_GAUGE_ELEMENTS(toggle_pan_clock, background_image());
+
+void update() { show_window_button(graphics, button); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("display/hide clock"),
+    hand_area(0, 0, 70, 70, toggle_window<window_clock>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(toggle_pan_clock, on_update<update>, areas)
+
+}  // namespace qerolint

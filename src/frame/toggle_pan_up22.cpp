@@ -1,0 +1,24 @@
+// The Upper2 panel's own close button.
+#include "frame/panel_windows.h"
+
+namespace qerolint {
+
+namespace {
+
+QEROLINT_ELEMENT_NAMES(button);
+QEROLINT_GAUGE_ELEMENTS(toggle_pan_up22, background_image());
+
+void update() { show_window_button(graphics, button); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("close Upper2 panel"),
+    hand_area(0, 0, 70, 70, toggle_window<window_upper2>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(toggle_pan_up22, on_update<update>, areas)
+
+}  // namespace qerolint

@@ -1,0 +1,24 @@
+// The Upper3 window button.
+#include "frame/panel_windows.h"
+
+namespace qerolint {
+
+namespace {
+
+QEROLINT_ELEMENT_NAMES(button);
+QEROLINT_GAUGE_ELEMENTS(toggle_pan_up3, background_image());
+
+void update() { show_window_button(graphics, button); }
+
+constinit MouseArea areas[] = {
+    areas_open(),
+    tooltip("display/hide Upper3 panel"),
+    hand_area(0, 0, 85, 70, toggle_window<window_upper3>),
+    areas_close(),
+};
+
+}  // namespace
+
+QEROLINT_GAUGE(toggle_pan_up3, on_update<update>, areas)
+
+}  // namespace qerolint
