@@ -202,6 +202,29 @@ TEST_F(ViewSessionTest, APanelWindowOpensOnTopAndTakesTheMouse) {
     EXPECT_NE(session.gauge_at_screen(x, y).gauge, master);
 }
 
+TEST_F(ViewSessionTest, TheStartChoiceOpensOnTopAndAClickChoosesColdStart) {
+    ViewOptions options;
+    options.module_path = QEROLINT_MODULE_PATH;
+    options.aircraft = true;
+    ViewSession session(options);
+    std::ostringstream out;
+    ASSERT_TRUE(session.open(out)) << out.str();
+    for (int i = 0; i < 3; ++i) session.frame(nullptr);
+    // The start-up sequence opened every window, the start choice last: it lies on top.
+    ASSERT_TRUE(session.host().window_open(10520));
+    EXPECT_EQ(session.shown_windows().back()->number, 10520u);
+    EXPECT_GT(session.shown_windows().size(), 10u);
+    const auto [x, y] = at(session, "panload", 100, 100);   // COLD START
+    session.mouse_down(x, y, Press::left);
+    session.mouse_up();
+    session.frame(nullptr);
+    EXPECT_EQ(var(session, "panel_load_choice"), 1);
+    for (int i = 0; i < 15; ++i) session.frame(nullptr);
+    EXPECT_FALSE(session.host().window_open(10520));
+    EXPECT_TRUE(session.host().window_open(10100));   // a cold start leaves the electrical panel open
+    EXPECT_EQ(session.shown_windows().size(), 2u);
+}
+
 TEST_F(ViewSessionTest, AFailedExpectationOfTheScenarioIsCounted) {
     auto session = open_with("place setalt\nframe\nexpect var alt_preselect_ft == 12345\n");
     ASSERT_NE(session, nullptr);
