@@ -342,7 +342,16 @@ void Viewer::draw() {
     cairo_set_source_rgb(cr, 0.05, 0.05, 0.06);
     cairo_paint(cr);
     draw_tabs(cr);
-    for (const ViewWindow* window : session_.shown_windows()) {
+    const std::vector<const ViewWindow*> shown = session_.shown_windows();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const ViewWindow* window = shown[i];
+        // A window that one above it hides whole is not drawn.
+        const ViewRect& r = window->screen;
+        const bool hidden = std::any_of(shown.begin() + i + 1, shown.end(), [&](const ViewWindow* above) {
+            const ViewRect& a = above->screen;
+            return a.x <= r.x && a.y <= r.y && a.x + a.width >= r.x + r.width && a.y + a.height >= r.y + r.height;
+        });
+        if (hidden) continue;
         cairo_save(cr);
         cairo_rectangle(cr, window->screen.x, tab_height + window->screen.y, window->screen.width, window->screen.height);
         cairo_clip(cr);
