@@ -119,8 +119,6 @@ def main():
         x, y, row = 4, 14 if ident == "MAIN_PANEL" else 4, 0
         k = 0
         for entry in entries:
-            if entry is None:
-                continue
             if isinstance(entry, tuple):
                 name, gx, gy, gw, gh = entry
             else:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "host/aircraft_table.h"
@@ -137,6 +139,7 @@ bool Aircraft::key(Host& host, uint32_t event, uint32_t param) {
                 host.model_token(flap_handle_token, next_detent(host.token(flap_handle_token), rule.value));
                 break;
             case Action::hydraulic_failure: hydraulic_failed_ = !hydraulic_failed_; break;
+            case Action::autopilot_target: autopilot_targets_[rule.token] = static_cast<int32_t>(param); break;
             case Action::none: break;
         }
     }
@@ -212,6 +215,33 @@ void Aircraft::advance(Host& host, double seconds) {
         host.model_token(spoiler, travel(host.token(spoiler), spoiler_target, seconds, 16383.0 / k.spoiler_travel_s));
     host.model_token(hydraulic_pressure_token, travel(host.token(hydraulic_pressure_token), hydraulic_failed_ ? 0.0 : 1.0,
                                                       seconds, k.hydraulic_rate_per_s));
+}
+
+std::string Aircraft::describe(const Host& host) const {
+    std::string text;
+    char part[96];
+    for (int e = 0; e < 2; ++e) {
+        const EngineTokens& engine = engines[e];
+        const double n2 = host.token(engine.n2);
+        if (running_[e] || n2 >= 0.5)
+            std::snprintf(part, sizeof part, "engine %d %s N2 %.0f %%, N1 %.0f %%, EGT %.0f C; ", e + 1,
+                          running_[e] ? "running," : "turning,", n2, host.token(engine.n1),
+                          (host.token(engine.egt) - 491.67) / 1.8);
+        else
+            std::snprintf(part, sizeof part, "engine %d stopped; ", e + 1);
+        text += part;
+    }
+    const double gear = host.token(gear_tokens[1]) / 16383.0 * 100.0;
+    std::snprintf(part, sizeof part, "gear %s; flaps %.0f deg; parking brake %s",
+                  gear >= 99.99 ? "down" : gear <= 0.01 ? "up" : (std::to_string(static_cast<int>(gear)) + " % down").c_str(),
+                  host.token(flap_angle_tokens[0]), host.token(0x143) != 0.0 ? "set" : "off");
+    text += part;
+    if (host.token(0x67) == 1.0) {
+        std::snprintf(part, sizeof part, "; autopilot on, heading %d, altitude %d ft, vertical speed %d ft/min",
+                      autopilot_targets_[0], autopilot_targets_[1], autopilot_targets_[2]);
+        text += part;
+    }
+    return text;
 }
 
 }  // namespace qerolint::bench

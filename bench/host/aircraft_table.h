@@ -16,6 +16,7 @@ enum class Action : uint8_t {
     starter,       // drives engine `token` (0 or 1) through this frame
     flap_step,     // flap handle to the next detent, value +1 (extend) or -1 (retract)
     hydraulic_failure,   // toggles the simulator's own hydraulic failure
+    autopilot_target,    // autopilot target `token` (0 heading, 1 altitude, 2 vertical speed) = parameter
     none,          // known, nothing the module reads changes
 };
 
@@ -80,7 +81,8 @@ inline constexpr KeyRule key_rules[] = {
     set(0x10113, 0x69, 1), set(0x1011B, 0x69, 0), set(0x1010D, 0x69, 1), set(0x10115, 0x69, 0),
     set(0x1010F, 0x6A, 1), set(0x10117, 0x6A, 0), set(0x100BE, 0x6C, 1),
     set(0x10116, 0x6F, 0), set(0x10116, 0x70, 0),
-    none(0x1022E), none(0x101FA), none(0x1024C), none(0x101F4),
+    none(0x1022E), {0x101FA, Action::autopilot_target, 0}, {0x1024C, Action::autopilot_target, 1},
+    {0x101F4, Action::autopilot_target, 2},
     // Air and anti-ice, lights.
     set(0x10218, 0xD, 1), set(0x10219, 0xD, 0), toggle(0x10321, 0x389),
     param(0x103B8, 0x373, 1.0), param(0x103B8, 0x374, 1.0),

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <string>
 
 namespace qerolint::bench {
 namespace {
