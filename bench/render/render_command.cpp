@@ -61,7 +61,8 @@ private:
         drawn_ = true;
         for (const WindowToDraw& window : windows_) {
             cairo_surface_t* surface = renderer_.draw_window(host, window.width, window.height, window.gauges);
-            const std::string path = prefix_ + "-" + file_part(window.ident) + ".png";
+            const std::string path =
+                prefix_ + "-" + file_part(window.ident) + (at_ > 0 ? "-at" + std::to_string(at_) : "") + ".png";
             (write_png(surface, path) ? written : failed).push_back(path);
             cairo_surface_destroy(surface);
         }

@@ -15,7 +15,8 @@ namespace qerolint::bench {
     "                               as the host would and write one PNG per window into DIR\n" \
     "                               (default: the current directory), named SCENARIO-IDENT.png.\n" \
     "                               --window picks one window by ident or by its place in the file;\n" \
-    "                               --at LINE draws the state after the scenario's line LINE\n"
+    "                               --at LINE draws the state after the scenario's line LINE instead\n" \
+    "                               (SCENARIO-IDENT-atLINE.png)\n"
 
 // The render command; `args` are the command line after the program name.
 int render_main(const std::vector<std::string>& args, const std::string& default_module, std::ostream& out,

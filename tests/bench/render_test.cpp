@@ -167,7 +167,7 @@ TEST(RenderCommand, WritesOnePngPerWindowOfItsSizeAndDrawsTheStateAfterTheLineAs
     auto load = [](const std::filesystem::path& path) { return std::make_unique<Picture>(cairo_image_surface_create_from_png(path.c_str())); };
     const auto battery = load(dir / "end" / "lamp-10100.png");
     const auto amps = load(dir / "end" / "lamp-AMPS.png");
-    const auto early = load(dir / "early" / "lamp-10100.png");
+    const auto early = load(dir / "early" / "lamp-10100-at3.png");
     ASSERT_EQ(cairo_surface_status(battery->surface), CAIRO_STATUS_SUCCESS);
     ASSERT_EQ(cairo_surface_status(amps->surface), CAIRO_STATUS_SUCCESS);
     ASSERT_EQ(cairo_surface_status(early->surface), CAIRO_STATUS_SUCCESS);
@@ -175,7 +175,7 @@ TEST(RenderCommand, WritesOnePngPerWindowOfItsSizeAndDrawsTheStateAfterTheLineAs
     EXPECT_EQ(cairo_image_surface_get_height(battery->surface), 120);
     EXPECT_EQ(cairo_image_surface_get_width(amps->surface), 160);
     EXPECT_EQ(cairo_image_surface_get_height(amps->surface), 150);
-    EXPECT_FALSE(std::filesystem::exists(dir / "early" / "lamp-AMPS.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "early" / "lamp-AMPS-at3.png"));
     // After line 3 ground power is not yet requested: the lamp (80, 6 on the gauge) is dark.
     EXPECT_GT(crop_difference(*battery, 10 + 82, 10 + 8, *early, 10 + 82, 10 + 8, 10, 10), 30.0);
     std::filesystem::remove_all(dir);

@@ -291,8 +291,8 @@ void size_element(GaugePlan& gauge, ElementPlan& e) {
         e.width = std::min<int32_t>(room, 36);
         e.height = 14;
     } else {
-        e.width = std::min<int32_t>(room, 44);
-        e.height = e.width < 20 ? e.width : 18;
+        e.width = std::min<int32_t>(room, 60);
+        e.height = e.width < 20 ? e.width : 22;
     }
 }
 
@@ -312,6 +312,50 @@ int32_t content_bottom(const GaugePlan& gauge) {
         }
     }
     return bottom;
+}
+
+std::vector<std::string> raw_words(const std::string& name) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : name + "_") {
+        if (c != '_') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// A switch's pictures are captioned with what tells them apart: the words
+// that every position picture of the gauge starts with are left out
+// ("alternator_switch_on" reads ON).
+void caption_positions(GaugePlan& gauge) {
+    std::vector<std::vector<std::string>> names;
+    for (const ElementPlan& e : gauge.elements)
+        if (e.style == Style::position) names.push_back(raw_words(e.name));
+    if (names.size() < 2) return;
+    std::size_t common = 0;
+    while (true) {
+        bool same = common < names[0].size();
+        for (const auto& words : names) same = same && common + 1 < words.size() && words[common] == names[0][common];
+        if (!same) break;
+        ++common;
+    }
+    for (ElementPlan& e : gauge.elements) {
+        if (e.style != Style::position) continue;
+        std::vector<std::string> words = raw_words(e.name);
+        words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min(common, words.size())));
+        std::vector<std::string> lowered;
+        for (const std::string& w : words) {
+            std::string l;
+            for (const char c : w) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            lowered.push_back(l);
+        }
+        const std::string caption = caption_of(lowered);
+        if (!caption.empty()) e.caption = caption;
+    }
 }
 
 std::string title_of(const GaugeDescriptor& gauge, const std::string& short_name) {
@@ -405,6 +449,7 @@ std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names) {
             gauge.elements.push_back(e);
             element = element->header.next != nullptr ? element->header.next[0] : nullptr;
         }
+        caption_positions(gauge);
         for (ElementPlan& e : gauge.elements)
             if (e.index != 0) size_element(gauge, e);
         // A second pass: drums size from their neighbours, which are now placed.
