@@ -18,6 +18,9 @@
 #include "host/monkey.h"
 #include "host/narrator.h"
 #include "host/runner.h"
+#ifdef QEROLINT_VIEWER
+#include "view/view.h"
+#endif
 
 #ifndef QEROLINT_LANGUAGE_PAGE
 #define QEROLINT_LANGUAGE_PAGE "docs/scenario-language.md"
@@ -46,6 +49,8 @@ constexpr const char* usage_text =
     "                               handler is called) and each element (number, kind, position, name)\n"
     "  vars [PATTERN] [--frames N]  module variables whose names match PATTERN (a glob with * and ?,\n"
     "                               or a part of the name), with their values after install and N frames\n"
+    "  view [--panel FILE] [--aircraft] [--frames N] [SCENARIO]\n"
+    "                               the cockpit in a window, with its sounds (view --help tells more)\n"
     "  monkey [--seed N] [--frames N] [--place all|G...] [--replay-dir DIR] [--max-seconds S]\n"
     "                               random clicks, held presses, mouse moves, host values (NaN, infinities,\n"
     "                               type limits, ordinary values), clock jumps and frames, reproducible\n"
@@ -175,7 +180,23 @@ int run_demo(const std::string& module_path) {
     return total.failed > 0 ? exit_failed : exit_passed;
 }
 
+// The viewer parses its own options.
+bool is_view_command(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--module") ++i;
+        else if (args[i].empty() || args[i][0] != '-') return args[i] == "view";
+    }
+    return false;
+}
+
 int run_command(const std::vector<std::string>& args) {
+    if (is_view_command(args)) {
+#ifdef QEROLINT_VIEWER
+        return view_command(args, QEROLINT_DEFAULT_MODULE);
+#else
+        return usage_error("this bench was built without its viewer (SDL2 was not found)");
+#endif
+    }
 #ifdef QEROLINT_BENCH_RENDER
     // render keeps its own options (render/render_command.h).
     for (std::size_t i = 0; i < args.size(); ++i) {

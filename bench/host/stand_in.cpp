@@ -232,7 +232,14 @@ void Host::run_frame() {
         // At a crawling rate one frame outlasts every sound: this many samples are as good as more.
         const double whole = std::min(std::floor(sound_samples_due_), longest_mix_samples);
         sound_samples_due_ = std::min(sound_samples_due_ - whole, 1.0);
-        sound.mix(nullptr, static_cast<std::size_t>(whole), sound_sample_rate);
+        const std::size_t samples = static_cast<std::size_t>(whole);
+        if (sound_output_ != nullptr && samples <= sound_sample_rate) {
+            const std::size_t had = sound_output_->size();
+            sound_output_->resize(had + samples);
+            sound.mix(sound_output_->data() + had, samples, sound_sample_rate);
+        } else {
+            sound.mix(nullptr, samples, sound_sample_rate);
+        }
     }
     for (const int index : placement_) {
         const GaugeInfo& gauge = module_->gauges()[index];

@@ -117,6 +117,10 @@ public:
     // Every name looked up or set so far.
     const std::deque<std::string>& named_variables() const { return named_names_; }
     bool window_open(uint32_t window) const;
+    // The user opens or closes a window himself, as with the host's own keys.
+    void set_window_open(uint32_t window, bool open) { set_window(window, open); }
+    // Frames append the stand-in sound device's mix here (mono, 44100 Hz) while set.
+    void set_sound_output(std::vector<float>* samples) { sound_output_ = samples; }
     double token(uint32_t token) const;
     double calculator(const std::string& expression) const;
     // The stand-in aircraft's writes: a value that the scenario set stays as it set it.
@@ -180,6 +184,7 @@ private:
     double time_ = 0.0;
     uint32_t frame_number_ = 0;
     double sound_samples_due_ = 0.0;
+    std::vector<float>* sound_output_ = nullptr;
     // Names the module hands over are looked up without building a string.
     struct NameHash {
         using is_transparent = void;
