@@ -16,15 +16,7 @@ namespace {
     X(uint16_t, dial_psi, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-QEROLINT_GAUGE_ELEMENTS_NAMED(hydrau_bluepress, pressure_panel_names, background_image(),
-                              needle(52, dial_pivot_y, pressure_needle<dial_psi>, pressure_dial),
-                              icon(8, lights_y, Initially::hidden), icon(62, lights_y, Initially::hidden),
-                              icon(16, flow_y), icon(16, flow_y, Initially::hidden),
-                              icon(70, flow_y), icon(70, flow_y, Initially::hidden),
-                              icon(10, switch_y), icon(10, switch_y, Initially::hidden),
-                              icon(10, switch_y, Initially::hidden), icon(10, switch_y + switch_half, Initially::hidden),
-                              icon(62, switch_y), icon(62, switch_y, Initially::hidden),
-                              icon(62, switch_y, Initially::hidden), icon(62, switch_y + switch_half, Initially::hidden));
+QEROLINT_PRESSURE_PANEL_ELEMENTS(hydrau_bluepress, dial_psi, 52, 8, 62, 16, 70, 10, 62);
 
 // Thirty minutes of the host's 18 ticks a second.
 constexpr double dead_heading_ticks = 32400.0;
@@ -70,14 +62,7 @@ void update() {
     dial_psi = ac26_bus_powered ? hyd_blue_press : 0;
 }
 
-constinit MouseArea areas[] = {
-    areas_open(),
-    area(10, switch_y, 32, switch_half, cursor_up, mouse_left, shut_switch_up<hyd_blue_shut_sw1>),
-    area(10, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<hyd_blue_shut_sw1>),
-    area(62, switch_y, 32, switch_half, cursor_up, mouse_left, shut_switch_up<hyd_blue_shut_sw2>),
-    area(62, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<hyd_blue_shut_sw2>),
-    areas_close(),
-};
+constinit MouseArea areas[] = {QEROLINT_SHUT_SWITCH_AREAS(hyd_blue_shut_sw1, 10, hyd_blue_shut_sw2, 62)};
 
 }  // namespace
 

@@ -12,15 +12,7 @@ namespace {
     X(uint16_t, dial_psi, 0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-QEROLINT_GAUGE_ELEMENTS_NAMED(hydrau_greenpress, pressure_panel_names, background_image(),
-                              needle(48, dial_pivot_y, pressure_needle<dial_psi>, pressure_dial),
-                              icon(6, lights_y, Initially::hidden), icon(56, lights_y, Initially::hidden),
-                              icon(14, flow_y), icon(14, flow_y, Initially::hidden),
-                              icon(64, flow_y), icon(64, flow_y, Initially::hidden),
-                              icon(8, switch_y), icon(8, switch_y, Initially::hidden),
-                              icon(8, switch_y, Initially::hidden), icon(8, switch_y + switch_half, Initially::hidden),
-                              icon(56, switch_y), icon(56, switch_y, Initially::hidden),
-                              icon(56, switch_y, Initially::hidden), icon(56, switch_y + switch_half, Initially::hidden));
+QEROLINT_PRESSURE_PANEL_ELEMENTS(hydrau_greenpress, dial_psi, 48, 6, 56, 14, 64, 8, 56);
 
 // A green pump needs its valve open and fluid above the pump cut-off.
 bool delivering(int pump, uint8_t valve, uint8_t failed) {
@@ -38,14 +30,7 @@ void update() {
     dial_psi = ac26_bus_powered ? hyd_green_press : 0;
 }
 
-constinit MouseArea areas[] = {
-    areas_open(),
-    area(8, switch_y, 32, switch_half, cursor_up, mouse_left, shut_switch_up<hyd_green_shut_sw1>),
-    area(8, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<hyd_green_shut_sw1>),
-    area(56, switch_y, 32, switch_half, cursor_up, mouse_left, shut_switch_up<hyd_green_shut_sw2>),
-    area(56, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<hyd_green_shut_sw2>),
-    areas_close(),
-};
+constinit MouseArea areas[] = {QEROLINT_SHUT_SWITCH_AREAS(hyd_green_shut_sw1, 8, hyd_green_shut_sw2, 56)};
 
 }  // namespace
 

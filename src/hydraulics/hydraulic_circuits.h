@@ -108,6 +108,27 @@ void show_shut_switch(GaugeGraphics<N>& graphics, std::size_t first, uint8_t pos
                         position != shut_sw_shut);
 }
 
+// The panel's elements from the positions of its dial and its left and
+// right columns (light, flow indicator, switch).
+#define QEROLINT_PRESSURE_PANEL_ELEMENTS(gauge, dial, dial_x, light1_x, light2_x, flow1_x, flow2_x, sw1_x, sw2_x)   \
+    QEROLINT_GAUGE_ELEMENTS_NAMED(                                                                                  \
+        gauge, pressure_panel_names, background_image(),                                                            \
+        needle(dial_x, dial_pivot_y, pressure_needle<dial>, pressure_dial),                                         \
+        icon(light1_x, lights_y, Initially::hidden), icon(light2_x, lights_y, Initially::hidden),                   \
+        icon(flow1_x, flow_y), icon(flow1_x, flow_y, Initially::hidden), icon(flow2_x, flow_y),                     \
+        icon(flow2_x, flow_y, Initially::hidden), icon(sw1_x, switch_y), icon(sw1_x, switch_y, Initially::hidden),  \
+        icon(sw1_x, switch_y, Initially::hidden), icon(sw1_x, switch_y + switch_half, Initially::hidden),            \
+        icon(sw2_x, switch_y), icon(sw2_x, switch_y, Initially::hidden), icon(sw2_x, switch_y, Initially::hidden),   \
+        icon(sw2_x, switch_y + switch_half, Initially::hidden))
+
+// The upper and lower areas of the two guarded switches.
+#define QEROLINT_SHUT_SWITCH_AREAS(sw1, sw1_x, sw2, sw2_x)                                                  \
+    areas_open(), area(sw1_x, switch_y, 32, switch_half, cursor_up, mouse_left, shut_switch_up<sw1>),        \
+        area(sw1_x, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<sw1>), \
+        area(sw2_x, switch_y, 32, switch_half, cursor_up, mouse_left, shut_switch_up<sw2>),                  \
+        area(sw2_x, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<sw2>), \
+        areas_close()
+
 // Switch pictures, valve actuation and flow indicators of one circuit panel.
 template <std::size_t N>
 void update_valves(GaugeGraphics<N>& graphics, uint8_t& valve1, uint8_t sw1, uint8_t& valve2, uint8_t sw2) {

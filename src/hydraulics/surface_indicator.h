@@ -30,10 +30,6 @@ inline double autopilot_channel(double engaged, double channel) {
 // control-surface indicators.
 inline constexpr uint32_t surface_tooltip_id = 0xAA37;
 
-constexpr MouseArea surface_areas_open() {
-    MouseArea opening = areas_open();
-    opening.help_id = surface_tooltip_id;
-    return opening;
-}
+constexpr MouseArea surface_areas_open() { return areas_open_with_help(surface_tooltip_id); }
 
 }  // namespace qerolint
