@@ -29,18 +29,35 @@ bool on_localizer_station() {
     return token_flag_set(token_var<0x2E>, 0x80 | 0x40) != 0;
 }
 
-bool gps_drives_nav() { return read_token<0x350>() == 1.0; }
-
-void turn_knob(int32_t step) {
-    if (!refresh_ap() || !available()) return;
-    ap_turn_knob_out = 1;
+// With GPS driving the NAV instruments a LOC-VOR mode is the host's NAV hold.
+bool gps_nav_hold(uint8_t& mode) {
+    if (read_token<0x350>() != 1.0) return false;
+    mode = 2;
+    send_key(host_nav_hold_on);
     send_key(host_wing_leveler_off);
+    return true;
+}
+
+void heading_hold_on() {
+    send_key(host_heading_hold_on);
+    send_key(host_wing_leveler_off);
+}
+
+// The turn knob takes the bank from every lateral mode.
+void knob_takes_bank() {
     send_key(host_heading_hold_off);
     ap_hdg_sel = 0;
     ap_nav_hold = 0;
     ap_glide_path = 0;
     send_key(host_nav_hold_off);
     send_key(host_approach_hold_off);
+}
+
+void turn_knob(int32_t step) {
+    if (!refresh_ap() || !available()) return;
+    ap_turn_knob_out = 1;
+    send_key(host_wing_leveler_off);
+    knob_takes_bank();
     ap_bank_command += step;
     ap_turn_mode = 1;
 }
@@ -75,12 +92,7 @@ int32_t ap_turn_right(const Point*, uint32_t) {
 int32_t ap_turn_centre(const Point*, uint32_t) {
     if (!refresh_ap() || !available()) return 0;
     ap_turn_knob_out = 0;
-    send_key(host_heading_hold_off);
-    ap_hdg_sel = 0;
-    ap_nav_hold = 0;
-    ap_glide_path = 0;
-    send_key(host_nav_hold_off);
-    send_key(host_approach_hold_off);
+    knob_takes_bank();
     send_key(host_wing_leveler_on);
     ap_bank_command = 0;
     ap_turn_mode = 0;
@@ -120,8 +132,7 @@ int32_t ap_hdg_sel_button(const Point*, uint32_t) {
         ap_nav_capture = 0;
         ap_turn_mode = 0;
         ap_bank_command = 0;
-        send_key(host_heading_hold_on);
-        send_key(host_wing_leveler_off);
+        heading_hold_on();
         ap_glide_path = 0;
     } else {
         ap_hdg_sel = 0;
@@ -136,17 +147,11 @@ int32_t ap_loc_hold_button(const Point*, uint32_t) {
         if (!available() || !knob_in_detent()) return 0;
         ap_hdg_sel = 0;
         ap_nav_capture = 0;
-        if (gps_drives_nav()) {
-            ap_nav_hold = 2;
-            send_key(host_nav_hold_on);
-            send_key(host_wing_leveler_off);
-            return 0;
-        }
+        if (gps_nav_hold(ap_nav_hold)) return 0;
         ap_nav_hold = 1;
         send_key(host_heading_bug, fd_heading_cmd);
         if (!on_localizer_station()) {
-            send_key(host_heading_hold_on);
-            send_key(host_wing_leveler_off);
+            heading_hold_on();
         } else {
             send_key(host_loc_hold_on);
         }
@@ -168,15 +173,10 @@ int32_t ap_loc_capt_button(const Point*, uint32_t) {
         ap_nav_hold = 0;
         ap_bank_command = 0;
         ap_turn_mode = 0;
-        if (gps_drives_nav()) {
-            ap_nav_capture = 2;
-            send_key(host_nav_hold_on);
-            send_key(host_wing_leveler_off);
-        } else {
+        if (!gps_nav_hold(ap_nav_capture)) {
             ap_nav_capture = 1;
             send_key(host_heading_bug, fd_heading_cmd);
-            send_key(host_heading_hold_on);
-            send_key(host_wing_leveler_off);
+            heading_hold_on();
         }
     } else {
         ap_nav_capture = 0;

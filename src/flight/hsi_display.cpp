@@ -36,6 +36,9 @@ void turn_knob_up(int16_t& knob, int16_t step, int16_t wrap_from) {
 
 void set_course(uint32_t degrees) { send_key_event(0x100B4, degrees); }
 
+// The host may report north as 360: the knob steps from 0 then.
+uint32_t knob_course() { return hsi_course % 360; }
+
 // The bug stays in 0..359 whatever the step.
 void step_bug(uint32_t step) {
     hsi_heading_bug = (hsi_heading_bug % 360 + step) % 360;
@@ -45,26 +48,26 @@ void step_bug(uint32_t step) {
 }  // namespace
 
 int32_t hsi_course_down_1(const Point*, uint32_t) {
-    set_course(hsi_course == 0 ? 359 : hsi_course - 1);
+    set_course(knob_course() == 0 ? 359 : knob_course() - 1);
     turn_knob_down(hsi_course_knob, 5, 6);
     return 0;
 }
 
 int32_t hsi_course_up_1(const Point*, uint32_t) {
-    set_course(hsi_course == 359 ? 0 : hsi_course + 1);
+    set_course(knob_course() == 359 ? 0 : knob_course() + 1);
     turn_knob_up(hsi_course_knob, 5, 355);
     return 0;
 }
 
 int32_t hsi_course_down_10(const Point*, uint32_t) {
-    set_course(hsi_course >= 10 ? hsi_course - 10 : hsi_course + 350);
+    set_course(knob_course() >= 10 ? knob_course() - 10 : knob_course() + 350);
     turn_knob_down(hsi_course_knob, 50, 51);
     return 0;
 }
 
 // 350 + 10 sends 360, which the host takes as north.
 int32_t hsi_course_up_10(const Point*, uint32_t) {
-    set_course(hsi_course <= 350 ? hsi_course + 10 : hsi_course - 350);
+    set_course(knob_course() <= 350 ? knob_course() + 10 : knob_course() - 350);
     turn_knob_up(hsi_course_knob, 50, 300);
     return 0;
 }
