@@ -139,8 +139,11 @@ struct Cockpit {
 TEST(Allocations, TheCounterSeesEveryAllocation) {
     allocations = 0;
     counting = true;
-    delete new volatile int(1);
-    std::free(std::malloc(16));
+    // Kept in volatile pointers: a compiler may drop a pair it can see through.
+    int* volatile object = new int(1);
+    delete object;
+    void* volatile block = std::malloc(16);
+    std::free(block);
     counting = false;
     EXPECT_EQ(allocations, malloc_counted ? 2u : 1u);
 }
