@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "host/demo.h"
+#ifdef QEROLINT_BENCH_RENDER
+#include "render/render_command.h"
+#endif
 #include "host/gauge_listing.h"
 #include "host/monkey.h"
 #include "host/narrator.h"
@@ -35,7 +38,8 @@ constexpr const char* usage_text =
     "                               'FILE: N passed, N failed' per file and 'N passed, N failed'\n"
     "                               at the end; exit 0 all passed, 1 a failure, 2 a file not run.\n"
     "                               --verbose tells each step and what changed, as demo does\n"
-    "  demo                         the built-in walk-through of the cockpit, every gauge placed\n"
+    "  demo                         the built-in walk-throughs, every gauge placed: a cold start by clicks\n"
+    "                               with the stand-in aircraft, then the tour of the systems\n"
     "  gauges                       the gauge table: index, name string, short name, width (mm),\n"
     "                               elements, click areas\n"
     "  gauges G                     one gauge: each mouse area (box, buttons, cursor, tooltip, what its\n"
@@ -50,6 +54,9 @@ constexpr const char* usage_text =
     "                               caused it and writes a scenario replaying the run up to that step\n"
     "                               into DIR (default: the current directory); exit 1 on a finding.\n"
     "                               --max-seconds ends the run early, between steps, after S seconds\n"
+#ifdef QEROLINT_BENCH_RENDER
+    QEROLINT_RENDER_USAGE
+#endif
     "\n"
     "options for every command:\n"
     "  --module PATH                the module to load (default: " QEROLINT_DEFAULT_MODULE ")\n"
@@ -151,19 +158,35 @@ int describe_gauge(const std::string& module_path, const std::string& name) {
     return exit_passed;
 }
 
+// The cold start first, then the tour of the systems, each on a fresh module.
 int run_demo(const std::string& module_path) {
     Narrator narrator(std::cout);
-    FileResult result;
-    {
-        ScenarioRun run(std::string(demo_scenario_name), {module_path, &narrator}, std::cout);
-        result = run.run(demo_scenario());
+    FileResult total;
+    const std::pair<std::string_view, std::string_view> parts[] = {
+        {cold_start_scenario_name, cold_start_scenario()}, {demo_scenario_name, demo_scenario()}};
+    for (const auto& [name, text] : parts) {
+        ScenarioRun run(std::string(name), {module_path, &narrator}, std::cout);
+        const FileResult result = run.run(text);
+        if (!result.runnable) return exit_not_run;
+        total.passed += result.passed;
+        total.failed += result.failed;
     }
-    if (!result.runnable) return exit_not_run;
-    std::cout << "\n" << result.passed << " passed, " << result.failed << " failed\n";
-    return result.failed > 0 ? exit_failed : exit_passed;
+    std::cout << "\n" << total.passed << " passed, " << total.failed << " failed\n";
+    return total.failed > 0 ? exit_failed : exit_passed;
 }
 
 int run_command(const std::vector<std::string>& args) {
+#ifdef QEROLINT_BENCH_RENDER
+    // render keeps its own options (render/render_command.h).
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--module") {
+            ++i;
+        } else if (args[i].empty() || args[i][0] != '-') {
+            if (args[i] == "render") return render_main(args, QEROLINT_DEFAULT_MODULE, std::cout, std::cerr);
+            break;
+        }
+    }
+#endif
     std::string module_path = QEROLINT_DEFAULT_MODULE;
     std::string command;
     std::vector<std::string> operands;

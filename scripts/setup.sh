@@ -29,6 +29,8 @@ install() {
 }
 
 install cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+# The artwork generator and the bench's renderer draw with cairo, in DejaVu.
+install pkg-config libcairo2-dev fonts-dejavu-core
 
 if [ "${1:-}" = "--windows" ]; then
     install g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64

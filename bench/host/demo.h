@@ -1,4 +1,5 @@
-// The bench's built-in walk-through of the cockpit (bench/demo.scn).
+// The bench's built-in walk-throughs: the cold start (bench/cold_start.scn)
+// and the tour of the cockpit's systems (bench/demo.scn).
 #pragma once
 
 #include <string_view>
@@ -7,5 +8,7 @@ namespace qerolint::bench {
 
 inline constexpr std::string_view demo_scenario_name = "demo.scn";
 std::string_view demo_scenario();
+inline constexpr std::string_view cold_start_scenario_name = "cold_start.scn";
+std::string_view cold_start_scenario();
 
 }  // namespace qerolint::bench

@@ -112,6 +112,12 @@ int Module::find_gauge(std::string_view short_name) const {
     return found == gauge_index_.end() ? -1 : found->second;
 }
 
+int Module::find_gauge_by_name_string(std::string_view name) const {
+    for (std::size_t i = 0; i < gauges_.size(); ++i)
+        if (gauges_[i].descriptor->name != nullptr && name == gauges_[i].descriptor->name) return static_cast<int>(i);
+    return -1;
+}
+
 int Module::gauge_of(const GaugeDescriptor* descriptor) const {
     for (std::size_t i = 0; i < gauges_.size(); ++i)
         if (gauges_[i].descriptor == descriptor) return static_cast<int>(i);

@@ -59,6 +59,8 @@ public:
     const std::vector<GaugeInfo>& gauges() const { return gauges_; }
     // Index in the gauge table, or -1.
     int find_gauge(std::string_view short_name) const;
+    // By the name string a panel configuration places it by; -1 when none has it.
+    int find_gauge_by_name_string(std::string_view name) const;
     int gauge_of(const GaugeDescriptor* descriptor) const;
 
     bool has_state_table() const { return state_ != nullptr; }

@@ -46,6 +46,7 @@ Narrator::Snapshot Narrator::take(const Host& host) {
         snapshot.sound_names.emplace_back(buffers[i].name != nullptr ? buffers[i].name : "");
     }
     for (const std::string& name : host.named_variables()) snapshot.named[name] = host.named(name);
+    if (host.aircraft() != nullptr) snapshot.aircraft = host.aircraft()->describe(host);
     return snapshot;
 }
 
@@ -140,6 +141,7 @@ void Narrator::tell_changes(std::ostream& out, const Host& host, const Snapshot&
         });
         if (before_.playing[i] && !now.playing[i] && !stopped_here) out << indent << "sound " << name << " ended\n";
     }
+    if (now.aircraft != before_.aircraft) out << indent << "aircraft: " << now.aircraft << "\n";
     std::size_t v = 0;
     for (const QerolintStateEntry* entry = module.state_begin(); entry != module.state_end(); ++entry, ++v) {
         if (v >= before_.variables.size() || same(before_.variables[v], now.variables[v])) continue;

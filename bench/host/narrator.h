@@ -25,6 +25,7 @@ private:
         std::vector<bool> playing;
         std::vector<std::string> sound_names;   // per sound buffer slot, empty when free
         std::unordered_map<std::string, double> named;
+        std::string aircraft;                   // the stand-in aircraft in one line, if there is one
     };
     static Snapshot take(const Host& host);
     void tell_changes(std::ostream& out, const Host& host, const Snapshot& now, bool after_step) const;

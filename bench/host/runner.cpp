@@ -1,5 +1,7 @@
 #include "host/runner.h"
 
+#include "host/panel_config.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -159,6 +161,7 @@ bool ScenarioRun::bind(const Scenario& scenario, std::vector<Bound>& bound) {
     };
 
     std::vector<int> placement;
+    std::vector<uint32_t> panel_windows;
     bool placed = false;
     double rate = default_frame_rate;   // every `rate` comes before the first `advance`
     for (std::size_t i = 0; i < scenario.commands.size(); ++i) {
@@ -183,6 +186,34 @@ bool ScenarioRun::bind(const Scenario& scenario, std::vector<Bound>& bound) {
                     const int index = module.find_gauge(name);
                     if (index < 0) error(command.line, "unknown gauge '" + name + "'");
                     else placement.push_back(index);
+                }
+                b.gauges = placement;
+                break;
+            }
+            case CommandKind::place_panel: {
+                if (!placed) placement.clear();
+                placed = true;
+                std::string text;
+                if (command.name.empty()) {
+                    text = std::string(project_panel_config());
+                } else if (std::ostringstream file; read_whole_file(command.name, file)) {
+                    text = file.str();
+                } else {
+                    error(command.line, "cannot read the panel configuration '" + command.name + "'");
+                    break;
+                }
+                const std::string source = command.name.empty() ? "the project's panel.cfg" : command.name;
+                const PanelConfig config = parse_panel_config(text);
+                for (const std::string& problem : config.errors) error(command.line, source + ":" + problem);
+                for (const PanelWindow& window : config.windows) {
+                    if (const uint32_t number = window_number(window); number != 0) panel_windows.push_back(number);
+                    for (const PanelGauge& gauge : window.gauges) {
+                        const int index = module.find_gauge_by_name_string(gauge.name);
+                        if (index < 0)
+                            error(command.line, source + ":" + std::to_string(gauge.line) + ": the module has no gauge '" +
+                                                    gauge.name + "'");
+                        else placement.push_back(index);
+                    }
                 }
                 b.gauges = placement;
                 break;
@@ -247,7 +278,15 @@ bool ScenarioRun::bind(const Scenario& scenario, std::vector<Bound>& bound) {
             default: break;
         }
     }
+    // With a panel configuration, a window expectation names one of its windows.
+    if (!panel_windows.empty()) {
+        for (const Command& command : scenario.commands)
+            if (command.kind == CommandKind::expect_window &&
+                std::find(panel_windows.begin(), panel_windows.end(), command.code) == panel_windows.end())
+                error(command.line, "window " + std::to_string(command.code) + " is not a window of the panel configuration");
+    }
     if (placed) host_->place(placement);
+    host_->set_panel_windows(std::move(panel_windows));
     return ok;
 }
 
@@ -256,7 +295,9 @@ void ScenarioRun::execute(const Command& command, const Bound& bound, FileResult
     switch (command.kind) {
         case CommandKind::place_all:
         case CommandKind::place:
+        case CommandKind::place_panel:
         case CommandKind::say: break;   // placing was settled before the run
+        case CommandKind::aircraft: host_->enable_aircraft(); break;
         case CommandKind::rate: host_->set_rate(command.value.value); break;
         case CommandKind::token: host_->set_token(command.code, command.value.value); break;
         case CommandKind::calc: host_->set_calculator(command.name, command.value.value); break;

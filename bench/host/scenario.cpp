@@ -290,6 +290,10 @@ Command parse_command(const std::vector<Word>& line_words) {
         if (words.peek_is("all")) {
             words.keyword("all");
             command.kind = CommandKind::place_all;
+        } else if (words.peek_is("panel")) {
+            words.keyword("panel");
+            command.kind = CommandKind::place_panel;
+            if (!words.at_end()) command.name = words.take("the panel configuration file").text;
         } else {
             command.kind = CommandKind::place;
             while (!words.at_end()) command.names.push_back(words.bare("a gauge name"));
@@ -302,6 +306,8 @@ Command parse_command(const std::vector<Word>& line_words) {
             fail("the frame rate must be a positive number of frames per second");
     } else if (verb == "start") {
         command.kind = CommandKind::start;
+    } else if (verb == "aircraft") {
+        command.kind = CommandKind::aircraft;
     } else if (verb == "token") {
         command.kind = CommandKind::token;
         command.code = words.code("the token number");
@@ -419,6 +425,8 @@ bool needs_module(CommandKind kind) {
     switch (kind) {
         case CommandKind::place_all:
         case CommandKind::place:
+        case CommandKind::place_panel:
+        case CommandKind::aircraft:
         case CommandKind::rate:
         case CommandKind::token:
         case CommandKind::calc:
@@ -448,6 +456,7 @@ Scenario parse_scenario(std::string_view text) {
             const std::size_t code_begin = line.find_first_not_of(" \t");
             command.source = std::string(line.substr(code_begin, code_end - code_begin));
             const bool setup = command.kind == CommandKind::place || command.kind == CommandKind::place_all ||
+                               command.kind == CommandKind::place_panel || command.kind == CommandKind::aircraft ||
                                command.kind == CommandKind::rate || command.kind == CommandKind::start;
             if (setup && started_on != 0)
                 fail("'" + words[0].text + "' must come before the module starts (line " +

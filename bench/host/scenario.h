@@ -23,7 +23,7 @@ enum class SoundCheck { played, not_played, looping, silent, volume };
 
 enum class CommandKind {
     // set-up
-    place_all, place, rate, start,
+    place_all, place, place_panel, rate, aircraft, start,
     // inputs
     token, calc, named, var,
     // steps
@@ -40,7 +40,8 @@ enum class Button : uint32_t { left, right };
 struct Command {
     CommandKind kind{};
     int line = 0;
-    std::string name;                 // gauge, variable, named variable, expression, sound, narration
+    std::string name;                 // gauge, variable, named variable, expression, sound, narration,
+                                      // the panel.cfg of `place panel FILE` (empty: the project's)
     std::vector<std::string> names;   // place
     std::string text;                 // expect text
     Number value;                     // the V of inputs and comparisons, rate, advance seconds

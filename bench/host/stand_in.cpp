@@ -144,9 +144,48 @@ void Host::set_token(uint32_t token, double value) {
     if (token == token_tick_counter) tick_ = value;
     else if (token == token_simulation_time) time_ = value;
     else tokens_[token] = value;
+    pinned_tokens_.insert(token);
 }
 
-void Host::set_named(const std::string& name, double value) { named_values_[named_id(name) - 1] = value; }
+void Host::set_named(const std::string& name, double value) {
+    named_values_[named_id(name) - 1] = value;
+    pinned_named_.insert(name);
+}
+
+void Host::set_calculator(const std::string& expression, double value) {
+    calculator_[expression] = value;
+    pinned_calculator_.insert(expression);
+}
+
+void Host::enable_aircraft() {
+    if (aircraft_ == nullptr) aircraft_ = std::make_unique<Aircraft>();
+    aircraft_->rest(*this);
+}
+
+double Host::token(uint32_t token) const {
+    if (token == token_tick_counter) return tick_;
+    if (token == token_simulation_time) return time_;
+    const auto found = tokens_.find(token);
+    return found == tokens_.end() ? 0.0 : found->second;
+}
+
+double Host::calculator(const std::string& expression) const {
+    const auto found = calculator_.find(expression);
+    return found == calculator_.end() ? 0.0 : found->second;
+}
+
+void Host::model_token(uint32_t token, double value) {
+    if (token == token_tick_counter || token == token_simulation_time || pinned_tokens_.count(token) != 0) return;
+    tokens_[token] = value;
+}
+
+void Host::model_calculator(const std::string& expression, double value) {
+    if (pinned_calculator_.count(expression) == 0) calculator_[expression] = value;
+}
+
+void Host::model_named(const std::string& name, double value) {
+    if (pinned_named_.count(name) == 0) named_values_[named_id(name) - 1] = value;
+}
 
 double Host::named(const std::string& name) const {
     const auto found = named_ids_.find(std::string_view(name));
@@ -185,6 +224,7 @@ void Host::run_frame() {
     ++frame_number_;
     tick_ += ticks_per_second / frame_rate_;
     time_ += 1.0 / frame_rate_;
+    if (aircraft_ != nullptr) aircraft_->advance(*this, 1.0 / frame_rate_);
     if (sound_available()) {
         const SoundDevice& sound = module_->sound();
         sound.set_frame(frame_number_);
@@ -335,6 +375,7 @@ void Host::send_key_event(uint32_t event, uint32_t param) {
     if (event == key_window_toggle) set_window(param, !window_open(param));
     else if (event == key_window_open) set_window(param, true);
     else if (event == key_window_close) set_window(param, false);
+    else if (aircraft_ != nullptr) aircraft_->key(*this, event, param);
 }
 
 void Host::read_token_var(TokenVar* var) {

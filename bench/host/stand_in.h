@@ -11,8 +11,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "host/aircraft.h"
 #include "host/module.h"
 
 namespace qerolint::bench {
@@ -97,10 +99,17 @@ public:
     bool is_placed(int gauge) const;
     void set_rate(double frames_per_second) { frame_rate_ = frames_per_second; }
     double rate() const { return frame_rate_; }
+    // The stand-in aircraft answers key events from now on (see host/aircraft.h).
+    void enable_aircraft();
+    bool has_aircraft() const { return aircraft_ != nullptr; }
+    const Aircraft* aircraft() const { return aircraft_.get(); }
+    // The panel windows that a panel configuration declares; empty: any window.
+    void set_panel_windows(std::vector<uint32_t> windows) { panel_windows_ = std::move(windows); }
+    const std::vector<uint32_t>& panel_windows() const { return panel_windows_; }
 
     // Inputs, at any time.
     void set_token(uint32_t token, double value);
-    void set_calculator(const std::string& expression, double value) { calculator_[expression] = value; }
+    void set_calculator(const std::string& expression, double value);
     // Every value callback a frame calls is checked: see BadValue.
     void check_values(bool on) { check_values_ = on; }
     void set_named(const std::string& name, double value);
@@ -108,6 +117,12 @@ public:
     // Every name looked up or set so far.
     const std::deque<std::string>& named_variables() const { return named_names_; }
     bool window_open(uint32_t window) const;
+    double token(uint32_t token) const;
+    double calculator(const std::string& expression) const;
+    // The stand-in aircraft's writes: a value that the scenario set stays as it set it.
+    void model_token(uint32_t token, double value);
+    void model_calculator(const std::string& expression, double value);
+    void model_named(const std::string& name, double value);
 
     // Steps: begin_step clears the log, end_step collects the sound calls.
     void begin_step();
@@ -180,6 +195,11 @@ private:
     std::deque<std::string> named_names_;   // by id - 1; a deque, so that NamedWrite's views stay valid
     std::vector<double> named_values_;
     std::unordered_map<uint32_t, bool> windows_;
+    std::unique_ptr<Aircraft> aircraft_;
+    std::unordered_set<uint32_t> pinned_tokens_;
+    std::unordered_set<std::string> pinned_named_;
+    std::unordered_set<std::string> pinned_calculator_;
+    std::vector<uint32_t> panel_windows_;
 
     StepLog log_;
 };

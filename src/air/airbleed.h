@@ -76,6 +76,25 @@ inline constexpr int32_t airbleed_heat_exch_x = 170;
         needle(60, 170, panel_manifold_needle, airbleed_manifold_scale),                                   \
         needle(160, 170, panel_temp_needle, airbleed_temp_scale))
 
+// The panel's private state: its two test latches and its needles' shown values.
+#define QEROLINT_AIRBLEED_PRIVATE_STATE(X)  \
+    X(uint8_t, press_relief_test, 0)        \
+    X(uint8_t, heat_exch_test, 0)           \
+    X(double, manifold_shown, 0.0)          \
+    X(double, temp_shown, 0.0)
+
+// The switch's OPEN (lower) and CLOSED (upper) halves and the two TEST buttons.
+#define QEROLINT_AIRBLEED_AREAS(switch_var)                                                                  \
+    constinit MouseArea areas[] = {                                                                          \
+        areas_open(),                                                                                        \
+        area(airbleed_switch_x, airbleed_switch_y + 40, 50, 40, cursor_down, mouse_left,                     \
+             switch_click<switch_var, 1>),                                                                   \
+        area(airbleed_switch_x, airbleed_switch_y, 50, 40, cursor_up, mouse_left, switch_click<switch_var, 0>), \
+        hand_area(airbleed_press_relief_x, airbleed_test_y, 33, 33, powered_test_click<press_relief_test>),   \
+        hand_area(airbleed_heat_exch_x, airbleed_test_y, 33, 33, powered_test_click<heat_exch_test>),         \
+        areas_close(),                                                                                       \
+    }
+
 // One frame of the engine's bleed logic and its panel; returns which of the
 // pictures show, applied by the panel below.
 struct BleedPictures {

@@ -10,12 +10,7 @@
 namespace qerolint {
 namespace {
 
-#define PRIVATE_STATE(X)                    \
-    X(uint8_t, press_relief_test, 0)        \
-    X(uint8_t, heat_exch_test, 0)           \
-    X(double, manifold_shown, 0.0)          \
-    X(double, temp_shown, 0.0)
-QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
+QEROLINT_PRIVATE_STATE(QEROLINT_AIRBLEED_PRIVATE_STATE)
 
 QEROLINT_AIRBLEED_ELEMENTS(airbleed_rh, (clamped_needle<manifold_shown, 0, 400>),
                            (clamped_needle<temp_shown, -50, 250>));
@@ -27,14 +22,7 @@ constexpr BleedPanel panel{press_relief_test, heat_exch_test, manifold_shown, te
 
 void update() { update_airbleed_panel(graphics, side, panel); }
 
-constinit MouseArea areas[] = {
-    areas_open(),
-    area(airbleed_switch_x, airbleed_switch_y + 40, 50, 40, cursor_down, mouse_left, switch_click<bleed_sw_right, 1>),
-    area(airbleed_switch_x, airbleed_switch_y, 50, 40, cursor_up, mouse_left, switch_click<bleed_sw_right, 0>),
-    hand_area(airbleed_press_relief_x, airbleed_test_y, 33, 33, powered_test_click<press_relief_test>),
-    hand_area(airbleed_heat_exch_x, airbleed_test_y, 33, 33, powered_test_click<heat_exch_test>),
-    areas_close(),
-};
+QEROLINT_AIRBLEED_AREAS(bleed_sw_right);
 
 }  // namespace
 

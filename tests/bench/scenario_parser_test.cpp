@@ -253,5 +253,27 @@ TEST(ScenarioCompare, OperatorsAndTolerances) {
             << c.actual << " " << compare_symbol(c.compare) << " " << c.expected;
 }
 
+TEST(ScenarioText, PanelPlacingAndTheAircraft) {
+    const Scenario s = parse_scenario(
+        "place panel\n"
+        "place panel my/panel.cfg\n"
+        "place panel \"with space/panel.cfg\"\n"
+        "aircraft\n"
+        "frame\n"
+        "aircraft\n"
+        "place panel other.cfg\n"
+        "place panel a b\n");
+    ASSERT_GE(s.commands.size(), 5u);
+    EXPECT_EQ(s.commands[0].kind, CommandKind::place_panel);
+    EXPECT_EQ(s.commands[0].name, "");
+    EXPECT_EQ(s.commands[1].name, "my/panel.cfg");
+    EXPECT_EQ(s.commands[2].name, "with space/panel.cfg");
+    EXPECT_EQ(s.commands[3].kind, CommandKind::aircraft);
+    ASSERT_EQ(s.errors.size(), 3u);
+    EXPECT_EQ(s.errors[0].message, "'aircraft' must come before the module starts (line 5 started it)");
+    EXPECT_EQ(s.errors[1].message, "'place' must come before the module starts (line 5 started it)");
+    EXPECT_EQ(s.errors[2].message, "unexpected 'b' at the end of the command");
+}
+
 }  // namespace
 }  // namespace qerolint::bench

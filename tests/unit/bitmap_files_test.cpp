@@ -1,6 +1,7 @@
-// The placeholder artwork the Windows build carries: a file for every bitmap
-// number an element of the built module draws, no file for any other, and
-// each an 8-bit palettised BMP.
+// The artwork the Windows build carries: a file for every bitmap number an
+// element of the built module draws, no file for any other, each an 8-bit
+// palettised BMP, and every gauge's background as wide as the gauge and
+// painted, not a block of one colour.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -42,13 +43,19 @@ std::string bmp_fault(const std::filesystem::path& path) {
     return {};
 }
 
+// Width and number of palette colours of a file bmp_fault accepts.
+std::pair<int32_t, uint32_t> width_and_colours(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
+    return {static_cast<int32_t>(read32(b, 18)), read32(b, 46)};
+}
+
 TEST(BitmapFiles, MatchTheElementsOfTheModule) {
     void* module = dlopen(QEROLINT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
     const auto* linkage = static_cast<const Linkage*>(dlsym(module, "Linkage"));
     ASSERT_NE(linkage, nullptr);
     const std::set<int32_t> drawn = element_bitmaps(*linkage);
-    dlclose(module);
     ASSERT_GE(drawn.size(), gauge_count);
 
     const std::filesystem::path directory = QEROLINT_BITMAP_DIR;
@@ -61,6 +68,15 @@ TEST(BitmapFiles, MatchTheElementsOfTheModule) {
         const std::string fault = bmp_fault(file);
         EXPECT_EQ(fault, "") << file;
     }
+    for (const GaugeDescriptor* const* gauge = linkage->gauges; *gauge != nullptr; ++gauge) {
+        const Element* background = (*gauge)->elements != nullptr ? (*gauge)->elements[0] : nullptr;
+        if (background == nullptr || background->header.x != 0) continue;
+        const std::filesystem::path file = directory / (std::to_string(background->header.bitmap) + ".bmp");
+        if (!std::filesystem::exists(file) || !bmp_fault(file).empty()) continue;
+        const auto [width, colours] = width_and_colours(file);
+        EXPECT_EQ(width, static_cast<int32_t>((*gauge)->width_mm)) << file << " is the background of " << (*gauge)->name;
+        EXPECT_GE(colours, 3u) << file << " is a block of one colour; " << regenerate;
+    }
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         const std::filesystem::path& file = entry.path();
         if (file.extension() != ".bmp") continue;
@@ -69,6 +85,7 @@ TEST(BitmapFiles, MatchTheElementsOfTheModule) {
         EXPECT_TRUE(numbered && drawn.count(std::stoi(stem)) == 1)
             << file << " is drawn by no element; " << regenerate << " and removes the others";
     }
+    dlclose(module);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "render/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/platform.h"
+#include "tools/artwork/bmp.h"
+
+namespace qerolint::bench {
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+// No offset or angle of a host value may throw a picture further than this.
+constexpr double offset_limit = 10000.0;
+
+double finite_or_zero(double value) {
+    if (!std::isfinite(value)) return 0.0;
+    return std::clamp(value, -1e9, 1e9);
+}
+
+double offset(double value, double unit) { return std::clamp(finite_or_zero(value) * unit, -offset_limit, offset_limit); }
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::create(const std::string& module_path, const std::string& bitmap_directory,
+                                           std::string& error) {
+    // A private copy of its own: the plan reads only tables that never change.
+    LoadedLibrary library;
+    if (!load_private_copy(module_path, library, error)) return nullptr;
+    const auto* linkage = static_cast<const Linkage*>(find_export(library, "Linkage"));
+    if (linkage == nullptr) {
+        error = module_path + " exports no Linkage";
+        unload(library);
+        return nullptr;
+    }
+    const auto names = reinterpret_cast<artwork::ElementNames>(find_export(library, "qerolint_element_names"));
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    renderer->plans_ = artwork::plan_gauges(*linkage, names);
+    renderer->directory_ = bitmap_directory;
+    unload(library);
+    return renderer;
+}
+
+Renderer::~Renderer() {
+    for (auto& [bitmap, surface] : pictures_)
+        if (surface != nullptr) cairo_surface_destroy(surface);
+}
+
+cairo_surface_t* Renderer::picture(int32_t bitmap) {
+    const auto found = pictures_.find(bitmap);
+    if (found != pictures_.end()) return found->second;
+    std::string error;
+    cairo_surface_t* surface = artwork::load_bmp8(directory_ + "/" + std::to_string(bitmap) + ".bmp", error);
+    if (surface == nullptr) problems_.push_back(error);
+    pictures_[bitmap] = surface;
+    return surface;
+}
+
+void Renderer::draw_gauge(cairo_t* cr, Host& host, const Placement& placement) {
+    if (placement.gauge < 0 || static_cast<std::size_t>(placement.gauge) >= plans_.size() ||
+        static_cast<std::size_t>(placement.gauge) >= host.module().gauges().size())
+        return;
+    const artwork::GaugePlan& plan = plans_[placement.gauge];
+    const GaugeInfo& info = host.module().gauges()[placement.gauge];
+    const double sx = placement.width > 0 ? placement.width / plan.width : 1.0;
+    const double sy = placement.height > 0 ? placement.height / plan.height : sx;
+    cairo_save(cr);
+    cairo_translate(cr, placement.x, placement.y);
+    cairo_scale(cr, sx, sy);
+    cairo_rectangle(cr, 0, 0, plan.width, plan.height);
+    cairo_clip(cr);
+    const std::size_t count = std::min(plan.elements.size(), info.elements.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const artwork::ElementPlan& e = plan.elements[i];
+        if (host.element_hidden(placement.gauge, static_cast<uint32_t>(i))) continue;
+        cairo_surface_t* surface = picture(info.elements[i]->header.bitmap);
+        const auto value = [&](uint32_t callback) {
+            return finite_or_zero(host.element_value(placement.gauge, static_cast<uint32_t>(i), callback));
+        };
+        cairo_save(cr);
+        switch (e.kind) {
+            case element_needle: {
+                const double angle = artwork::needle_angle(e.table, value(0));
+                cairo_translate(cr, e.x, e.y);
+                cairo_rotate(cr, angle * pi / 180.0);
+                if (surface != nullptr) cairo_set_source_surface(cr, surface, -e.pivot_x, -e.pivot_y);
+                break;
+            }
+            case element_moving_image:
+            case element_slider: {
+                if (e.window.width > 0) {
+                    cairo_rectangle(cr, e.window.x, e.window.y, e.window.width, e.window.height);
+                    cairo_clip(cr);
+                }
+                const double dx = offset(value(0), e.unit_x), dy = offset(value(1), e.unit_y);
+                if (surface != nullptr) cairo_set_source_surface(cr, surface, e.x + dx, e.y + dy);
+                break;
+            }
+            case element_sprite: {
+                const double dx = offset(value(0), e.unit_x), dy = offset(value(1), e.unit_y);
+                cairo_translate(cr, e.x + dx, e.y + dy);
+                cairo_rotate(cr, std::fmod(value(2), 360.0) * pi / 180.0);
+                if (surface != nullptr) cairo_set_source_surface(cr, surface, -e.pivot_x, -e.pivot_y);
+                break;
+            }
+            default:
+                if (surface != nullptr) cairo_set_source_surface(cr, surface, e.x, e.y);
+                break;
+        }
+        if (surface != nullptr) {
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+        }
+        cairo_restore(cr);
+        if (e.kind == element_string) {
+            const std::string text = host.element_text(placement.gauge, static_cast<uint32_t>(i));
+            cairo_save(cr);
+            cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 12);
+            cairo_set_source_rgb(cr, 0.45, 1.0, 0.45);
+            cairo_move_to(cr, e.x + 2, e.y + 12);
+            cairo_show_text(cr, text.c_str());
+            cairo_restore(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+cairo_surface_t* Renderer::draw_window(Host& host, int32_t width, int32_t height, const std::vector<Placement>& gauges) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::clamp(width, 1, 8192), std::clamp(height, 1, 8192));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.16, 0.17, 0.19);
+    cairo_paint(cr);
+    for (const Placement& placement : gauges) draw_gauge(cr, host, placement);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+bool write_png(cairo_surface_t* surface, const std::string& path) {
+    return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace qerolint::bench

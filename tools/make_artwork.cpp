@@ -1,0 +1,88 @@
+// Writes the module's artwork: one 8-bit palettised BMP per bitmap number
+// that its elements draw, painted from the module's own tables (see
+// tools/artwork/plan.h), and removes the files no element draws any more.
+//
+//   make_artwork MODULE DIRECTORY
+//
+// Run it after adding or removing elements (cmake --build --preset linux
+// --target bitmaps); the Windows build carries every file of the directory.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/tooling.h"
+#include "tools/artwork/bmp.h"
+#include "tools/artwork/paint.h"
+#include "tools/artwork/plan.h"
+
+using namespace qerolint;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_artwork MODULE DIRECTORY\n");
+        return 2;
+    }
+    void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        std::fprintf(stderr, "make_artwork: %s\n", dlerror());
+        return 1;
+    }
+    const auto* linkage = static_cast<const Linkage*>(dlsym(module, "Linkage"));
+    if (linkage == nullptr) {
+        std::fprintf(stderr, "make_artwork: %s exports no Linkage\n", argv[1]);
+        return 1;
+    }
+    const auto names = reinterpret_cast<artwork::ElementNames>(dlsym(module, "qerolint_element_names"));
+    const std::vector<artwork::GaugePlan> plans = artwork::plan_gauges(*linkage, names);
+
+    std::map<int32_t, std::vector<uint8_t>> files;
+    for (const artwork::GaugePlan& gauge : plans) {
+        for (const artwork::ElementPlan& element : gauge.elements) {
+            if (files.count(element.bitmap) != 0) continue;
+            cairo_surface_t* picture = artwork::paint_element(gauge, element);
+            files[element.bitmap] = artwork::encode_bmp8(picture);
+            cairo_surface_destroy(picture);
+        }
+    }
+
+    const std::filesystem::path directory = argv[2];
+    std::filesystem::create_directories(directory);
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != ".bmp") continue;
+        const std::string stem = path.stem().string();
+        const bool drawn = !stem.empty() && stem.size() < 10 &&
+                           stem.find_first_not_of("0123456789") == std::string::npos &&
+                           files.count(std::stoi(stem)) != 0;
+        if (!drawn) stale.push_back(path);
+    }
+    for (const std::filesystem::path& path : stale) std::filesystem::remove(path);
+
+    int written = 0;
+    std::size_t bytes_total = 0;
+    for (const auto& [bitmap, bytes] : files) {
+        bytes_total += bytes.size();
+        const std::filesystem::path path = directory / (std::to_string(bitmap) + ".bmp");
+        // Unchanged files keep their time stamps, so the resources are not rebuilt.
+        std::ifstream existing(path, std::ios::binary);
+        if (existing && std::vector<uint8_t>(std::istreambuf_iterator<char>(existing), {}) == bytes) continue;
+        existing.close();
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "make_artwork: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("make_artwork: %zu bitmaps (%zu kB) in %s: %d written, %zu removed\n", files.size(),
+                bytes_total / 1024, argv[2], written, stale.size());
+    return 0;
+}
