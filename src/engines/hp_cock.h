@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engines/engines_state.h"
 #include "frame/gauge.h"
+#include "fuel/fuel_state.h"
 #include "host/panel_host.h"
 
 namespace qerolint {
@@ -37,5 +39,17 @@ int32_t toggle_cock(const Point*, uint32_t) {
     Open = Open == 0 ? 1 : 0;
     return 0;
 }
+
+// One HP cock lever: its variable, its LP cock, its engine's mixture token
+// and the full-rich and cut-off events.
+#define QEROLINT_HP_COCK_GAUGE(gauge_name, open, lp_cock_open, mixture_token, full_rich_event, cut_off_event) \
+    namespace {                                                                                \
+    QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, hp_cock_element_names, background_image(),       \
+                                  icon(10, 10), icon(10, 90, Initially::hidden));              \
+    constexpr HpCock cock{open, lp_cock_open, read_token<mixture_token>, full_rich_event, cut_off_event}; \
+    void update() { update_hp_cock(graphics, cock); }                                          \
+    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 62, 160, toggle_cock<open>), areas_close()}; \
+    }                                                                                          \
+    QEROLINT_GAUGE(gauge_name, on_update<update>, areas)
 
 }  // namespace qerolint

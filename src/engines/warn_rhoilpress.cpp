@@ -1,37 +1,8 @@
-// The engine-2 low oil pressure light of the master warning panel; pushed,
-// it acknowledges.
-#include "engines/engines_state.h"
+// The engine-2 low oil pressure light of the master warning panel.
 #include "engines/warn_oil_press.h"
-#include "frame/gauge.h"
-#include "host/panel_host.h"
 
 namespace qerolint {
-namespace {
 
-#define PRIVATE_STATE(X) X(uint8_t, light_state, light_dark)
-QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
-
-// The light is the background and its lit picture together.
-QEROLINT_GAUGE_ELEMENTS_NAMED(warn_rhoilpress, warn_oil_press_element_names,
-                              background_image(Initially::hidden), icon(0, 0, Initially::hidden));
-
-constexpr OilPressureWarning warning{alarms::rh_oil_press, light_state, hp_cock_right_open, read_token<0x23c>};
-
-void update() {
-    const bool lit = update_oil_pressure_warning(warning);
-    show(graphics, warn_oil_press_background, lit);
-    show(graphics, warn_oil_press_light, lit);
-}
-
-int32_t acknowledge(const Point*, uint32_t) {
-    acknowledge_warning(alarms::rh_oil_press, light_state);
-    return 0;
-}
-
-constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 80, 30, acknowledge), areas_close()};
-
-}  // namespace
-
-QEROLINT_GAUGE_WITH_STATE(warn_rhoilpress, on_update<update>, areas)
+QEROLINT_WARN_OIL_PRESS_GAUGE(warn_rhoilpress, alarms::rh_oil_press, hp_cock_right_open, 0x23c)
 
 }  // namespace qerolint

@@ -1,42 +1,8 @@
-// The RESET button of engine 1's fuel-used counter. Its request lives for
-// one frame: fffu_1 must be updated before this button to see it.
-#include "frame/gauge.h"
-#include "fuel/fuel_gauge.h"
-#include "fuel/fuel_state.h"
+// The RESET button of engine 1's fuel-used counter.
+#include "fuel/fuel_flow.h"
 
 namespace qerolint {
-namespace {
 
-#define PRIVATE_STATE(X) X(PushButton, button, {})
-QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
-
-QEROLINT_ELEMENT_NAMES(background, pressed);
-QEROLINT_GAUGE_ELEMENTS(Reset_fu_1, background_image(), icon(0, 0, Initially::hidden));
-
-void update() {
-    show(graphics, pressed, update_push_button(button));
-    // Every frame, not only the first of a press: a press held past its
-    // release would otherwise leave a request that zeroes the counter for good.
-    fuel_used_reset_left = 0;
-}
-
-// Repeated while held.
-int32_t press(const Point*, uint32_t) {
-    fuel_used_reset_left = 1;
-    button.pressed = 1;
-    return 0;
-}
-
-constinit MouseArea areas[] = {
-    areas_open(),
-    area(0, 0, 28, 32, cursor_hand, mouse_left_repeat, press),
-    areas_close(),
-};
-
-}  // namespace
-
-static_assert(gauge_index::fffu_1 < gauge_index::Reset_fu_1, "the counter must see the request first");
-
-QEROLINT_GAUGE_WITH_STATE(Reset_fu_1, on_update<update>, areas)
+QEROLINT_RESET_GAUGE(Reset_fu_1, fuel_used_reset_left, fffu_1)
 
 }  // namespace qerolint

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "frame/gauge.h"
+#include "frame/state.h"
+#include "fuel/fuel_gauge.h"
+#include "fuel/fuel_state.h"
 
 namespace qerolint {
 
@@ -41,5 +44,37 @@ inline constexpr uint32_t flow_help_id = 0xAB28;
                                   moving_image(108, 180, no_offset, drum_offset<used, 2>),             \
                                   moving_image(132, 180, no_offset, drum_offset<used, 1>),             \
                                   moving_image(156, 180, no_offset, drum_offset<used, 0>))
+
+QEROLINT_ELEMENT_NAMES_AS(reset_element_names, reset_background, reset_pressed);
+
+#define QEROLINT_RESET_STATE(X) X(PushButton, button, {})
+
+// One RESET button of a fuel-used counter: its request and the counter gauge
+// that reads it. The request lives for one frame: the counter must be updated
+// before this button to see it. The button clears it every frame, not only
+// the first of a press: a press held past its release would otherwise leave a
+// request that zeroes the counter for good. Repeated while held.
+#define QEROLINT_RESET_GAUGE(gauge_name, request, counter_gauge)                                \
+    namespace {                                                                                \
+    QEROLINT_PRIVATE_STATE(QEROLINT_RESET_STATE)                                               \
+    QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, reset_element_names, background_image(),         \
+                                  icon(0, 0, Initially::hidden));                              \
+    void update() {                                                                            \
+        show(graphics, reset_pressed, update_push_button(button));                             \
+        request = 0;                                                                           \
+    }                                                                                          \
+    int32_t press(const Point*, uint32_t) {                                                    \
+        request = 1;                                                                           \
+        button.pressed = 1;                                                                    \
+        return 0;                                                                              \
+    }                                                                                          \
+    constinit MouseArea areas[] = {                                                            \
+        areas_open(),                                                                          \
+        area(0, 0, 28, 32, cursor_hand, mouse_left_repeat, press),                             \
+        areas_close(),                                                                         \
+    };                                                                                         \
+    }                                                                                          \
+    static_assert(gauge_index::counter_gauge < gauge_index::gauge_name, "the counter must see the request first"); \
+    QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 
 }  // namespace qerolint

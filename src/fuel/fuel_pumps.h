@@ -89,4 +89,30 @@ constexpr MouseArea main_area(int32_t x, int32_t y, int32_t row) {
                     : hand_area(x, y + 25, 45, 25, switch_click<Switch, main_pump_off>);
 }
 
+// A side's pump switches, pump states, and what they depend on, by the
+// side's name (left, right).
+#define QEROLINT_PUMP_SIDE(side, hp_cock_open, main2_bus, aux1_main1_bus)                        \
+    PumpSide {                                                                                  \
+        pump_aux2_##side##_sw, pump_aux1_##side##_sw, pump_main2_##side##_sw, pump_main1_##side##_sw, \
+        pump_aux2_##side##_on, pump_aux1_##side##_on, pump_main2_##side##_on, pump_main1_##side##_on, \
+        hp_cock_open, fuel_main_##side##_kg, lowlvl_##side##_test, main2_bus, aux1_main1_bus     \
+    }
+
+// A panel's pictures (AUX column at aux_x, MAIN column at main_x; .2 above,
+// .1 below) and its areas.
+#define QEROLINT_PUMP_AUX_PICTURES(x, y) icon(x, y, Initially::hidden), icon(x, y, Initially::hidden), icon(x, y), \
+    icon(x, y, Initially::hidden), icon(x, y, Initially::hidden), icon(x, y, Initially::hidden)
+#define QEROLINT_PUMP_MAIN_PICTURES(x, y) icon(x, y, Initially::hidden), icon(x, y), \
+    icon(x, y, Initially::hidden), icon(x, y, Initially::hidden)
+#define QEROLINT_PUMP_ELEMENTS(gauge_name, aux_x, main_x)                                          \
+    QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, pumps_element_names, background_image(),            \
+                                  QEROLINT_PUMP_AUX_PICTURES(aux_x, 0), QEROLINT_PUMP_AUX_PICTURES(aux_x, 60), \
+                                  QEROLINT_PUMP_MAIN_PICTURES(main_x, 0), QEROLINT_PUMP_MAIN_PICTURES(main_x, 60))
+#define QEROLINT_PUMP_AREAS(side, aux_x, main_x)                                                 \
+    aux_area<pump_aux2_##side##_sw>(aux_x, 0, 0), aux_area<pump_aux2_##side##_sw>(aux_x, 0, 1),   \
+    aux_area<pump_aux2_##side##_sw>(aux_x, 0, 2), aux_area<pump_aux1_##side##_sw>(aux_x, 60, 0),  \
+    aux_area<pump_aux1_##side##_sw>(aux_x, 60, 1), aux_area<pump_aux1_##side##_sw>(aux_x, 60, 2), \
+    main_area<pump_main2_##side##_sw>(main_x, 0, 0), main_area<pump_main2_##side##_sw>(main_x, 0, 1), \
+    main_area<pump_main1_##side##_sw>(main_x, 60, 0), main_area<pump_main1_##side##_sw>(main_x, 60, 1)
+
 }  // namespace qerolint

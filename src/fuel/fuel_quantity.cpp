@@ -7,6 +7,19 @@ double tank_kg(const HostTank& tank, double scale) {
     return kg == kg ? kg : 0.0;
 }
 
+void update_main_quantity(double& kg, const HostTank& main, const HostTank& aux) {
+    kg = tank_kg(main.capacity > aux.capacity ? main : aux);
+}
+
+void update_aux_quantity(double& tenths_kg, const HostTank& main, const HostTank& aux) {
+    if (aux.capacity > 0.0) {
+        tenths_kg = tank_kg(aux.capacity < main.capacity ? aux : main, 10.0);
+    } else if (read_token<0x122>() > 0.0) {
+        const double fill = read_token<0x121>() / 83886.08 * 100.0;
+        if (fill == fill) tenths_kg = fill;
+    }
+}
+
 void move_quantity_needle(const QuantityGauge& gauge) {
     if (!ac26_bus_powered) return;
     if (!gauge.test) {

@@ -62,4 +62,21 @@ int32_t valve_click(const Point*, uint32_t) {
     return 0;
 }
 
+// A panel's pictures and areas, by the side's name (left, right): the AUX
+// switch at aux_x, the MAIN switch at main_x, each indicator below its switch.
+#define QEROLINT_VALVE_SWITCH_PICTURES(x) icon(x, 0, Initially::hidden), icon(x, 0), \
+    icon(x, 0, Initially::hidden), icon(x, 0, Initially::hidden)
+#define QEROLINT_VALVE_INDICATOR_PICTURES(x) icon(x, 60, Initially::hidden), icon(x, 60, Initially::hidden), \
+    icon(x, 60, Initially::hidden), icon(x, 60, Initially::hidden)
+#define QEROLINT_VALVE_ELEMENTS(gauge_name, aux_x, main_x)                                         \
+    QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, valves_element_names, background_image(),           \
+                                  QEROLINT_VALVE_SWITCH_PICTURES(aux_x), QEROLINT_VALVE_SWITCH_PICTURES(main_x), \
+                                  QEROLINT_VALVE_INDICATOR_PICTURES(aux_x + 10),                 \
+                                  QEROLINT_VALVE_INDICATOR_PICTURES(main_x + 10))
+#define QEROLINT_VALVE_AREAS(side, aux_x, main_x)                                                 \
+    hand_area(aux_x, 0, 45, 25, valve_click<valve_aux_##side##_open, valve_main_##side##_open, 1>),   \
+    hand_area(aux_x, 25, 45, 25, valve_click<valve_aux_##side##_open, valve_main_##side##_open, 0>),  \
+    hand_area(main_x, 0, 45, 25, valve_click<valve_main_##side##_open, valve_aux_##side##_open, 1>),  \
+    hand_area(main_x, 25, 45, 25, valve_click<valve_main_##side##_open, valve_aux_##side##_open, 0>)
+
 }  // namespace qerolint

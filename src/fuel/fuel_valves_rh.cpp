@@ -7,21 +7,7 @@
 namespace qerolint {
 namespace {
 
-constexpr int32_t aux_x = 46;
-constexpr int32_t main_x = 0;
-constexpr int32_t indicator_y = 60;
-
-#define SWITCH_PICTURES(x) icon(x, 0, Initially::hidden), icon(x, 0), \
-    icon(x, 0, Initially::hidden), icon(x, 0, Initially::hidden)
-#define INDICATOR_PICTURES(x) icon(x, indicator_y, Initially::hidden), icon(x, indicator_y, Initially::hidden), \
-    icon(x, indicator_y, Initially::hidden), icon(x, indicator_y, Initially::hidden)
-
-QEROLINT_GAUGE_ELEMENTS_NAMED(fuel_valves_rh, valves_element_names, background_image(),
-                              SWITCH_PICTURES(aux_x), SWITCH_PICTURES(main_x),
-                              INDICATOR_PICTURES(aux_x + 10), INDICATOR_PICTURES(main_x + 10));
-
-#undef SWITCH_PICTURES
-#undef INDICATOR_PICTURES
+QEROLINT_VALVE_ELEMENTS(fuel_valves_rh, 46, 0);
 
 constexpr ValveSide side{valve_main_right_open, valve_aux_right_open, valve_main_left_open, read_token<0x380>, 0x103BF};
 
@@ -29,10 +15,7 @@ void update() { update_valves_panel(graphics, side); }
 
 constinit MouseArea areas[] = {
     areas_open(),
-    hand_area(aux_x, 0, 45, 25, valve_click<valve_aux_right_open, valve_main_right_open, 1>),
-    hand_area(aux_x, 25, 45, 25, valve_click<valve_aux_right_open, valve_main_right_open, 0>),
-    hand_area(main_x, 0, 45, 25, valve_click<valve_main_right_open, valve_aux_right_open, 1>),
-    hand_area(main_x, 25, 45, 25, valve_click<valve_main_right_open, valve_aux_right_open, 0>),
+    QEROLINT_VALVE_AREAS(right, 46, 0),
     areas_close(),
 };
 
