@@ -38,12 +38,6 @@ inline void settle_toward(float& value, double target, double step, double band)
     }
 }
 
-// A value limited to a dial's range; NaN reads as the low end.
-inline double on_dial(double value, double low, double high) {
-    if (!(value >= low)) return low;
-    return value > high ? high : value;
-}
-
 // A valve that takes `travel` ticks between shut and open, showing moving on
 // the way. It starts only from the opposite end and, at its deadline, takes
 // the state wanted then.

@@ -27,7 +27,7 @@ void move_lead_edge_valve(uint8_t& valve, uint8_t sw, bool airborne, bool powere
 
 void update() {
     const bool powered = bus_pp11_ess_powered != 0;
-    lead_edge_temp_shown = powered ? static_cast<float>(on_dial(lead_edge_temp_c, -70, 150)) : -70.0f;
+    lead_edge_temp_shown = powered ? static_cast<float>(limited(lead_edge_temp_c, -70, 150)) : -70.0f;
 
     show(graphics, duct_overpress_left_light, powered && duct_overpress_test_left == 1);
     show(graphics, duct_overpress_right_light, powered && duct_overpress_test_right == 1);

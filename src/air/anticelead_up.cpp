@@ -27,8 +27,8 @@ void heat_duct(float& temp) { temp = temp < 199.0f ? temp + 0.25f : 200.0f; }
 
 void update() {
     const bool powered = bus_pp11_ess_powered != 0;
-    left_shown = powered ? static_cast<float>(on_dial(duct_temp_left_c, 0, 400)) : 0.0f;
-    right_shown = powered ? static_cast<float>(on_dial(duct_temp_right_c, 0, 400)) : 0.0f;
+    left_shown = powered ? static_cast<float>(limited(duct_temp_left_c, 0, 400)) : 0.0f;
+    right_shown = powered ? static_cast<float>(limited(duct_temp_right_c, 0, 400)) : 0.0f;
 
     const double outside = read_token<0x155>();
     const bool hot_air = powered && ((bleed_n2_high_left && lead_edge_valve_left == valve_full) ||

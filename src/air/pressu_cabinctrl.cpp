@@ -25,7 +25,6 @@ constexpr int16_t rate_low = 50, rate_high = 2000;
 constexpr float baro_low = 27.91f, baro_high = 31.94f;
 constexpr double magnifier_ticks = 50.0;
 
-double no_offset(Element*) { return 0.0; }
 double disc_offset(Element*) { return disc_pos; }
 double tape_offset(Element*) { return tape_pos; }
 

@@ -16,7 +16,7 @@ bool update_egt(const EgtIndicator& egt) {
         return false;
     }
     // The dial reads its own scale: the host's Rankine in Celsius over 1.6.
-    const double target = on_dial((egt.read_rankine() - 459.67 - 32.0) / 1.8 / 1.6, 100.0, 1200.0);
+    const double target = limited((egt.read_rankine() - 459.67 - 32.0) / 1.8 / 1.6, 100.0, 1200.0);
     rise_by_step(egt.shown, target, 20.0);
     egt.vernier = vernier_of(egt.shown, 100.0);
     return false;

@@ -11,7 +11,6 @@ namespace {
 
 QEROLINT_ELEMENT_NAMES(background, lever1_forward, lever1_reverse, knob1, lever2_forward, lever2_reverse, knob2);
 
-double no_offset(Element*) { return 0.0; }
 template <auto& Position>
 double lever_offset(Element*) {
     return static_cast<double>(Position);

@@ -9,14 +9,6 @@
 
 namespace qerolint {
 
-// A host reading as a dial can show it: NaN at the dial's low end, anything
-// else limited to the dial. The chasing rules below then never meet NaN and
-// never run off toward a value no needle can reach.
-inline double on_dial(double value, double low, double high) {
-    if (value != value || value < low) return low;
-    return value > high ? high : value;
-}
-
 // Rises toward the target by step per update and drops onto it at once.
 inline void rise_by_step(double& value, double target, double step) {
     if (!(target - step > value)) {

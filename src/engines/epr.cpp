@@ -27,7 +27,7 @@ void roll_drum(double& shown, int32_t digit, int32_t top, bool jumps_far) {
 }
 
 void update_epr(const EprIndicator& epr) {
-    epr.index = on_dial(epr.index, epr_index_low, epr_index_high);
+    epr.index = limited(epr.index, epr_index_low, epr_index_high);
     const int32_t index = truncate_to<int32_t>(epr.index);
     const int32_t hundreds = index / 100;
     const int32_t tens = (index - 100 * hundreds) / 10;
@@ -41,7 +41,7 @@ void update_epr(const EprIndicator& epr) {
     } else {
         fall_to(epr.needle, 0.0, 20.0);
     }
-    epr.target = on_dial(read_named_var(epr.named_var) * 100.0, 0.0, 250.0);
+    epr.target = limited(read_named_var(epr.named_var) * 100.0, 0.0, 250.0);
 }
 
 }  // namespace qerolint

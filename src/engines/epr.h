@@ -38,9 +38,6 @@ void roll_drum(double& shown, int32_t digit, int32_t top, bool jumps_far);
 
 void update_epr(const EprIndicator& epr);
 
-// A drum turns in place: no horizontal offset.
-inline double drum_column(Element*) { return 0.0; }
-
 // The drums' vertical offsets, in digits.
 template <auto& Shown, std::size_t Drum>
 double drum_position(Element*) {
@@ -50,13 +47,13 @@ double drum_position(Element*) {
 // The index areas under the drums, repeating while held.
 template <auto& Index>
 int32_t lower_index(const Point*, uint32_t) {
-    Index = on_dial(Index - 1.0, epr_index_low, epr_index_high);
+    Index = limited(Index - 1.0, epr_index_low, epr_index_high);
     return 0;
 }
 
 template <auto& Index>
 int32_t raise_index(const Point*, uint32_t) {
-    Index = on_dial(Index + 1.0, epr_index_low, epr_index_high);
+    Index = limited(Index + 1.0, epr_index_low, epr_index_high);
     return 0;
 }
 
@@ -78,9 +75,9 @@ int32_t raise_index(const Point*, uint32_t) {
     QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, epr_element_names, background_image(),         \
                                   meter_needle<needle_value, 0, 250, 270>(54, 54),           \
                                   meter_needle<epr_index, 100, 250, 270>(54, 54),            \
-                                  moving_image(34, 80, drum_column, drum_position<drum_shown, 0>), \
-                                  moving_image(48, 80, drum_column, drum_position<drum_shown, 1>), \
-                                  moving_image(62, 80, drum_column, drum_position<drum_shown, 2>)); \
+                                  moving_image(34, 80, no_offset, drum_position<drum_shown, 0>), \
+                                  moving_image(48, 80, no_offset, drum_position<drum_shown, 1>), \
+                                  moving_image(62, 80, no_offset, drum_position<drum_shown, 2>)); \
     constexpr EprIndicator indicator{needle_value, epr_target, epr_index, drum_shown, named_var}; \
     void update() { update_epr(indicator); }                                                 \
     constinit MouseArea areas[] = {                                                          \

@@ -20,7 +20,7 @@ QEROLINT_GAUGE_ELEMENTS(oil_press, background_image(),
 // meeting there.
 double dial_pressure(double host_pressure) {
     const double pressure = host_pressure <= 3670.0 ? host_pressure * 1.1 : host_pressure * 1.1 * 0.197 + 3241.94;
-    return on_dial(pressure, 0.0, 10000.0);
+    return limited(pressure, 0.0, 10000.0);
 }
 
 // Unpowered, both needles stay where they stood.

@@ -11,7 +11,7 @@ constexpr double oil_full_scale = 18000.0;
 void update_oil_quantity(const OilQuantityIndicator& oil) {
     if (!ac26_bus_powered) return;
     // Both engines read the same host quantity.
-    const double target = on_dial(read_token<0x10e>() / 2.0, 0.0, oil_full_scale);
+    const double target = limited(read_token<0x10e>() / 2.0, 0.0, oil_full_scale);
     if (oil.test_running != 1) {
         oil.test_phase = oil_test_idle;
         if (!(target - 100.0 > oil.shown)) {

@@ -13,7 +13,7 @@ void update_oil_temperature(const OilTemperatureIndicator& oil) {
         fall_to(oil.shown, oil_temp_low, 20.0);
         return;
     }
-    const double target = on_dial((oil.read_rankine() - 459.67 - 32.0) / 1.8, oil_temp_low, oil_temp_high);
+    const double target = limited((oil.read_rankine() - 459.67 - 32.0) / 1.8, oil_temp_low, oil_temp_high);
     rise_by_step(oil.shown, target, 20.0);
 }
 

@@ -19,7 +19,7 @@ QEROLINT_GAUGE_ELEMENTS(tat, background_image(),
 // A slow needle: it creeps toward the reading and settles on it within a
 // degree. Unpowered it creeps back to 0.
 void update() {
-    const double target = bus_pp11_ess_powered ? on_dial(read_token<0x15e>() * 256.0, -70.0, 50.0) : 0.0;
+    const double target = bus_pp11_ess_powered ? limited(read_token<0x15e>() * 256.0, -70.0, 50.0) : 0.0;
     if (tat_shown >= target - 1.0 && tat_shown <= target + 1.0) {
         tat_shown = target;
     } else if (tat_shown < target) {

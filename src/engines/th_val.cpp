@@ -36,7 +36,6 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_ELEMENT_NAMES(background, drum1_1, drum1_2, drum1_3, drum2_1, drum2_2, drum2_3, off_message);
 
-double no_offset(Element*) { return 0.0; }
 template <auto& Digit>
 double digit_offset(Element*) {
     return static_cast<double>(Digit);

@@ -35,7 +35,7 @@ bool engine1_failure_wanted() {
 // forward range the throttle command accepts: idle when the other is in
 // reverse or reads no number.
 void take_over_throttle() {
-    const double other_throttle = on_dial(last_token<0xa3>(), 0.0, full_throttle);
+    const double other_throttle = limited(last_token<0xa3>(), 0.0, full_throttle);
     const int32_t target = truncate_to<int32_t>(other_throttle * 0.35);
     const double throttle = last_token<0x80>();
     if (throttle < target - 2.0 || throttle > target + 2.0) {

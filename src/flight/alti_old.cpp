@@ -48,7 +48,7 @@ QEROLINT_GAUGE_ELEMENTS(alti_old, background_image(),
 
 // Four drums showing a whole number of up to four digits.
 void turn_four_drums(double reading, double& thousands, double& hundreds, double& tens, double& units) {
-    const int32_t value = static_cast<int32_t>(clamp_to(truncate_to<int32_t>(reading), 0, 9999));
+    const int32_t value = static_cast<int32_t>(limited(truncate_to<int32_t>(reading), 0, 9999));
     turn_drum(thousands, digit_of(value, 1000));
     turn_drum(hundreds, digit_of(value, 100));
     turn_drum(tens, digit_of(value, 10));
@@ -63,7 +63,7 @@ void update() {
         double within = std::fmod(altitude, 1000.0);
         if (within < 0) within += 1000.0;
         pointer_value = within / 10.0;
-        thousands_drum = clamp_to(50.0 - altitude / 1000.0, 0, 51);
+        thousands_drum = limited(50.0 - altitude / 1000.0, 0, 51);
     }
     turn_four_drums(read_token<0x4b>(), mb_thousands, mb_hundreds, mb_tens, mb_units);
     turn_four_drums(read_token<0x4c>() * 100.0, inch_thousands, inch_hundreds, inch_tens, inch_units);

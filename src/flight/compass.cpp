@@ -13,10 +13,8 @@ double card_offset(Element*) {
     return heading >= 0.0 && heading <= 360.0 ? 360.0 - heading : 0.0;
 }
 
-double no_vertical(Element*) { return 0.0; }
-
 QEROLINT_ELEMENT_NAMES(background, card);
-QEROLINT_GAUGE_ELEMENTS(compass, background_image(), moving_image(10, 30, card_offset, no_vertical));
+QEROLINT_GAUGE_ELEMENTS(compass, background_image(), moving_image(10, 30, card_offset, no_offset));
 
 int32_t click_face(const Point*, uint32_t) {
     if (compass_toggle != 1) {

@@ -85,7 +85,4 @@ inline constexpr NeedlePoint compass_scale[] = {{compass_low, compass_low}, {com
 
 inline double on_compass(double angle) { return host_value(angle, compass_low, compass_high); }
 
-// A drum as a moving image: its vertical offset is the digit it shows.
-inline double no_offset(Element*) { return 0.0; }
-
 }  // namespace qerolint

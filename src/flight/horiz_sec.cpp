@@ -13,7 +13,7 @@ namespace {
 
 QEROLINT_ELEMENT_NAMES(background, background_lit, sphere, ring, horizon_bar, knob_pointer, off_flag);
 
-double sphere_pitch(Element*) { return clamp_to(stby_pitch_shown, -43, 43); }
+double sphere_pitch(Element*) { return limited(stby_pitch_shown, -43, 43); }
 double shown_bank(Element*) { return stby_bank_shown; }
 double horizon_bar_offset(Element*) { return static_cast<double>(stby_horizon_trim + 10); }
 

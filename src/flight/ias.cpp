@@ -44,7 +44,7 @@ double second_speed() { return on_ground() ? static_cast<double>(ias_vr) : ias_v
 double digit_value(double speed, bool units) {
     const int32_t tens = truncate_to<int32_t>(speed / 10.0 - 10.0);
     const int32_t digit = units ? truncate_to<int32_t>(speed - (10.0 * tens + 100.0)) : tens;
-    return clamp_to(digit, 0, 9);
+    return limited(digit, 0, 9);
 }
 
 void follow_airspeed(double airspeed) {

@@ -39,12 +39,4 @@ inline void take_if_number(double& kept, double reading) {
     if (!std::isnan(reading)) kept = reading;
 }
 
-// The offset of a picture that only slides along its other axis.
-inline double no_offset(Element*) { return 0.0; }
-
-inline double clamp_to(double value, double low, double high) {
-    if (std::isnan(value)) return low;
-    return value < low ? low : (value > high ? high : value);
-}
-
 }  // namespace qerolint

@@ -13,7 +13,7 @@ namespace {
 QEROLINT_ELEMENT_NAMES(background, hour_hand, minute_hand, chrono_seconds_hand, chrono_minutes_counter, bezel,
                        set_mode_knob);
 
-double minute_value(Element*) { return clamp_to(last_token<0x4>(), 0, 60); }
+double minute_value(Element*) { return limited(last_token<0x4>(), 0, 60); }
 
 constexpr NeedlePoint twelve_hours[] = {{0, 0}, {12, 360}};
 constexpr NeedlePoint sixty[] = {{0, 0}, {60, 360}};
@@ -33,7 +33,7 @@ void update_hour_hand() {
     const double minute = read_token<0x4>();
     if (hour >= 12.0) hour -= 12.0;
     const double value = hour + minute * 0.0166667;
-    if (!std::isnan(value)) clock_hour_value = clamp_to(value, 0, 12);
+    if (!std::isnan(value)) clock_hour_value = limited(value, 0, 12);
 }
 
 // Times are whole seconds of simulation time. Differences are taken signed:

@@ -33,7 +33,7 @@ void update() {
     }
     const double slip = read_token<0x45>();
     if (!std::isnan(slip)) {
-        turn_ball_x = clamp_to(slip, -ball_travel, ball_travel);
+        turn_ball_x = limited(slip, -ball_travel, ball_travel);
         turn_ball_y = turn_ball_x * turn_ball_x / 300.0;
     }
     show(graphics, off_flag, !ac115_bus_powered || read_token_int<0x11f>() == 1);

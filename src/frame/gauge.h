@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "frame/gauge_info.h"
+#include "frame/numeric.h"
 #include "host/host.h"
 #include "host/panel_host.h"
 #include "sound/sound_state.h"
@@ -51,6 +52,9 @@ constexpr Element needle(int32_t x, int32_t y, ValueCallback value, const Needle
     made.needle_points = N;
     return made;
 }
+
+// The offset of a picture that moves along one axis only, for the other.
+inline double no_offset(Element*) { return 0.0; }
 
 constexpr Element moving_image(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
     return element(element_moving_image, x, y, 0, horizontal, vertical);
@@ -269,8 +273,7 @@ double needle_at(Element*) {
 template <auto& Variable, auto Low, auto High>
 double clamped_needle(Element*) {
     using V = std::remove_reference_t<decltype(Variable)>;
-    if (!(Variable >= static_cast<V>(Low))) Variable = static_cast<V>(Low);
-    if (Variable > static_cast<V>(High)) Variable = static_cast<V>(High);
+    Variable = limited<V>(Variable, static_cast<V>(Low), static_cast<V>(High));
     return static_cast<double>(Variable);
 }
 

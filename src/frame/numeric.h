@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "host/host.h"
 
@@ -33,6 +34,13 @@ constexpr Int truncate_to(double value, Int if_nan = 0) {
     if (value <= low) return std::numeric_limits<Int>::min();
     if (value >= above_high) return std::numeric_limits<Int>::max();
     return static_cast<Int>(value);
+}
+
+// A value limited to [low, high], as a dial can show it; NaN goes to low.
+template <typename V>
+constexpr V limited(V value, std::type_identity_t<V> low, std::type_identity_t<V> high) {
+    if (!(value >= low)) return low;
+    return value > high ? high : value;
 }
 
 }  // namespace qerolint

@@ -25,8 +25,6 @@ double drum_offset(Element*) {
     return counter_drum(Used, Drum);
 }
 
-inline double no_offset(Element*) { return 0.0; }
-
 QEROLINT_ELEMENT_NAMES_AS(flow_element_names, flow_background, flow_needle, drum_ten_thousands, drum_thousands,
                           drum_hundreds, drum_tens, drum_units);
 

@@ -25,14 +25,6 @@ void show_day_or_lit(GaugeGraphics<N>& graphics, std::size_t position, const std
     show_position(graphics, night ? position : P, lit);
 }
 
-// Limits a value to [low, high]; NaN goes to low.
-template <typename V>
-V limited(V value, V low, V high) {
-    if (!(value >= low)) return low;
-    if (value > high) return high;
-    return value;
-}
-
 // A push button that shows itself pressed for half a second (9 ticks) after
 // a press, counted from the first frame that sees the press.
 struct PushButton {

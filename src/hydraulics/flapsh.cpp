@@ -19,10 +19,8 @@ QEROLINT_ELEMENT_NAMES(background, handle);
 
 constexpr int handle_last_position = 5;
 
-double handle_across(Element*) { return 0.0; }
-
 QEROLINT_GAUGE_ELEMENTS(flapsh, background_image(),
-                        moving_image(20, 10, handle_across,
+                        moving_image(20, 10, no_offset,
                                      clamped_needle<handle_position, 0, handle_last_position>));
 
 // The host-hydraulics synchronisation: 0 host normal, 1 failure toggled on,

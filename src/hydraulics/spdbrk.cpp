@@ -17,10 +17,8 @@ QEROLINT_ELEMENT_NAMES(background, stowed_mark, lever);
 
 constexpr int lever_last_step = 13;
 
-double lever_across(Element*) { return 0.0; }
-
 QEROLINT_GAUGE_ELEMENTS(spdbrk, background_image(), icon(4, 2), 
-                        moving_image(8, 10, lever_across, clamped_needle<lever_step, 0, lever_last_step>));
+                        moving_image(8, 10, no_offset, clamped_needle<lever_step, 0, lever_last_step>));
 
 enum : uint8_t { cycle_none = 0, cycle_stowed_after = 1, cycle_fully_out = 2 };
 

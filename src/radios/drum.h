@@ -34,11 +34,8 @@ inline int drum_face(uint32_t digit, int faces) {
     return digit < static_cast<uint32_t>(faces) ? static_cast<int>(digit) : faces - 1;
 }
 
-// A drum strip slides vertically only.
-inline double drum_fixed_across(Element*) { return 0.0; }
-
 constexpr Element drum(int32_t x, int32_t y, ValueCallback roll, Initially state = Initially::shown) {
-    Element made = moving_image(x, y, drum_fixed_across, roll);
+    Element made = moving_image(x, y, no_offset, roll);
     made.header.image_flags = static_cast<uint32_t>(state);
     return made;
 }

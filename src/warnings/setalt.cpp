@@ -44,14 +44,14 @@ QEROLINT_GAUGE_ELEMENTS(setalt, background_image(), icon(0, 0, Initially::hidden
                         icon(8, 10, Initially::hidden));
 
 void update() {
-    const int32_t selected = static_cast<int32_t>(clamp_to(alt_preselect_ft, 0, 40000));
+    const int32_t selected = static_cast<int32_t>(limited(alt_preselect_ft, 0, 40000));
     turn_drum(alt_10000, digit_of(selected, 10000));
     turn_drum(alt_1000, digit_of(selected, 1000));
     turn_drum(alt_100, digit_of(selected, 100));
     turn_drum(alt_10, digit_of(selected, 10));
     turn_drum(alt_1, digit_of(selected, 1));
 
-    const int32_t inches = static_cast<int32_t>(clamp_to(truncate_to<int32_t>(read_token<0x4c>() * 100.0), 0, 9999));
+    const int32_t inches = static_cast<int32_t>(limited(truncate_to<int32_t>(read_token<0x4c>() * 100.0), 0, 9999));
     turn_drum(inch_1000, digit_of(inches, 1000));
     turn_drum(inch_100, digit_of(inches, 100));
     turn_drum(inch_10, digit_of(inches, 10));
