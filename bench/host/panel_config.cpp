@@ -103,6 +103,8 @@ PanelConfig parse_panel_config(std::string_view text) {
         PanelWindow& window = config.windows.back();
         if (key == "ident") {
             window.ident = std::string(value);
+        } else if (key == "file") {
+            window.background = std::string(value);
         } else if (key == "size_mm") {
             const auto fields = split_commas(value);
             if (fields.size() != 2 || !read_int(fields[0], window.width) || !read_int(fields[1], window.height) ||
@@ -131,7 +133,7 @@ PanelConfig parse_panel_config(std::string_view text) {
             if (!gauges.emplace(number, std::move(gauge)).second)
                 error(line_number, std::string(trim(line.substr(0, equals))) + " given twice in [" + window.section + "]");
         }
-        // Other keys (file, position, visible, ...) are the host's business.
+        // Other keys (position, visible, ...) are the host's business.
     }
     close_window();
     for (const PanelWindow& window : config.windows)

@@ -22,6 +22,7 @@ struct PanelWindow {
     std::string section;   // "Window00"
     std::string ident;     // as written: a number such as 10030, or a name such as MAIN_PANEL
     int32_t width = 0, height = 0;   // size_mm
+    std::string background;          // file=: the window's background bitmap, beside panel.cfg; empty for none
     std::vector<PanelGauge> gauges;  // in gaugeNN order
     int line = 0;
 };
