@@ -1,0 +1,110 @@
+// The world outside the aircraft, from FlightGear's base data: the radio
+// navigation stations (Navaids/nav.dat.gz), the airports and their runways
+// (Airports/apt.dat.gz) and the terrain (the fgelev program over the default
+// scenery). Geometry only: what a receiver at a position would show. Which
+// simulator variables carry it is the flight model's business.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qerolint::bench::world {
+
+struct Position {
+    double latitude_deg = 0.0;
+    double longitude_deg = 0.0;
+    double altitude_ft = 0.0;   // above mean sea level
+};
+
+enum class StationKind : uint8_t { ndb, vor, localizer, glideslope, marker_outer, marker_middle, marker_inner, dme };
+
+struct Station {
+    StationKind kind = StationKind::vor;
+    double latitude_deg = 0.0, longitude_deg = 0.0, elevation_ft = 0.0;
+    uint32_t frequency = 0;        // VOR, ILS, DME: kHz x 10 (110.30 MHz is 11030); NDB: kHz
+    double range_nm = 0.0;
+    // VOR: its magnetic variation (deg, east positive); localizer: the course (deg true);
+    // glideslope: the course (deg true) and the slope angle.
+    double course_deg = 0.0, slope_deg = 0.0;
+    std::string ident, name, airport, runway;
+};
+
+// What one NAV receiver tuned to a frequency shows at a position.
+struct NavReading {
+    bool received = false;          // a VOR or localizer of that frequency within its range
+    bool localizer = false;         // the station is a localizer
+    double radial_deg = 0.0;        // VOR: magnetic radial from the station; localizer: its course
+    double bearing_to_deg = 0.0;    // true bearing from the aircraft to the station
+    double lateral_deviation_deg = 0.0;   // from the selected course (VOR) or the localizer, right positive
+    bool to = false;                // VOR: the selected course leads to the station
+    bool glideslope = false;        // a glideslope of that frequency received
+    double glideslope_deviation_deg = 0.0;   // above the slope positive
+    bool dme = false;
+    double dme_nm = 0.0;            // slant distance to the paired DME
+    const Station* station = nullptr;
+};
+
+class Navaids {
+public:
+    // nav.dat or nav.dat.gz (FlightGear's format 810 or 1100); null with a one-line reason.
+    static std::unique_ptr<Navaids> load(const std::string& path, std::string& error);
+    virtual ~Navaids() = default;
+
+    // The receiver tuned to `frequency` (kHz x 10), with `course_deg` selected (magnetic).
+    virtual NavReading nav(uint32_t frequency, double course_deg, const Position& at) const = 0;
+    // An ADF tuned to `khz`: the true bearing to the NDB, or false when none is in range.
+    virtual bool adf(uint32_t khz, const Position& at, double& bearing_to_deg) const = 0;
+    // The marker beacon overhead: 0 none, 1 outer, 2 middle, 3 inner.
+    virtual int marker(const Position& at) const = 0;
+    virtual const std::vector<Station>& stations() const = 0;
+};
+
+struct Runway {
+    std::string airport, ident;     // "PHNL", "08L"
+    double latitude_deg = 0.0, longitude_deg = 0.0;   // threshold, centreline
+    double elevation_ft = 0.0;
+    double heading_deg = 0.0;       // true
+    double length_ft = 0.0;
+};
+
+struct Gate {
+    std::string airport, name;
+    double latitude_deg = 0.0, longitude_deg = 0.0, heading_deg = 0.0;
+};
+
+class Airports {
+public:
+    // apt.dat or apt.dat.gz; null with a one-line reason. Only the airports named in
+    // `only` are kept (all when it is empty), so that loading stays fast.
+    static std::unique_ptr<Airports> load(const std::string& path, const std::vector<std::string>& only,
+                                          std::string& error);
+    virtual ~Airports() = default;
+    // False with a one-line reason ("no runway 09 at PHNL", "no airport XXXX").
+    virtual bool runway(const std::string& airport, const std::string& ident, Runway& found,
+                        std::string& error) const = 0;
+    virtual bool gate(const std::string& airport, const std::string& name, Gate& found, std::string& error) const = 0;
+    virtual double elevation_ft(const std::string& airport) const = 0;
+};
+
+// Terrain elevation from fgelev, one child process kept open, answers cached on
+// a grid of about 100 m so that a flight asks it rarely.
+class Terrain {
+public:
+    // null with a one-line reason when fgelev or the scenery is missing.
+    static std::unique_ptr<Terrain> open(std::string& error);
+    virtual ~Terrain() = default;
+    // Feet above sea level, or false where the scenery has no data.
+    virtual bool elevation_ft(double latitude_deg, double longitude_deg, double& feet) = 0;
+};
+
+// Where FlightGear's base data is (FG_ROOT, else Debian's /usr/share/games/flightgear).
+std::string data_root();
+
+// Great-circle helpers.
+double distance_nm(double lat1, double lon1, double lat2, double lon2);
+double bearing_deg(double lat1, double lon1, double lat2, double lon2);   // true, 0..360
+void offset(double lat, double lon, double bearing_deg, double distance_nm, double& out_lat, double& out_lon);
+
+}  // namespace qerolint::bench::world
