@@ -1,97 +1,35 @@
 #!/usr/bin/env python3
-"""Writes resources/panel/panel.cfg: every gauge of the gauge table placed once,
-on the windows the module switches, laid out in rows.
+"""Writes resources/panel/panel.cfg and resources/panel/backgrounds.txt: the
+cockpit laid out as the aircraft's panels, every gauge of the gauge table
+placed once at its natural size (the table's width, the height its background
+bitmap's aspect gives), and for each window the drawing list of its background
+(plate, section frames and titles, legends, mimic lines) that
+tools/panel/make_backgrounds.cpp paints.
 
-Run from the repository root after changing the window table below or the
-gauge table; commit the result."""
+Run from anywhere after changing the layout below, the gauge table or the
+artwork's sizes; commit both outputs, then rebuild the `panel_backgrounds`
+target."""
 import re
+import struct
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 TABLE = ROOT / "src/frame/gauge_table.def"
+BITMAPS = ROOT / "resources/bitmaps"
 OUT = ROOT / "resources/panel/panel.cfg"
+DRAWING = ROOT / "resources/panel/backgrounds.txt"
 
-# (section title, ident, size, gauges in placing order). A gauge listed with
-# (name, x, y, w, h) is placed there; a bare name is laid out in rows.
-WINDOWS = [
-    ("Main panel", "MAIN_PANEL", (1280, 1024), [
-        ("panel_display", 0, 0, 1280, 10),
-        # the window buttons along the bottom strip
-        ("toggle_pan_tadg", 0, 944, 70, 70), ("toggle_pan_clock", 72, 944, 70, 70),
-        ("toggle_pan_gps", 144, 932, 70, 82), ("toggle_pan_ap", 216, 944, 70, 70),
-        ("toggle_pan_gear", 288, 944, 80, 70), ("toggle_pan_elec", 370, 944, 149, 70),
-        ("toggle_pan_up2", 521, 944, 85, 70), ("toggle_pan_up3", 608, 944, 85, 70),
-        ("toggle_pan_ped", 695, 905, 70, 109), ("toggle_pan_fuel", 767, 944, 70, 70),
-        ("toggle_pan_fail", 839, 953, 70, 61),
-        "testgauge2k",
-        "ias", "fdadi", "hsi", "fdsw", "fdtrim", "vmo", "alti_old", "vor", "adf", "vsi", "mach", "turn",
-        "horiz_sec", "ralt", "surf_elev", "surf_ail", "surf_rud", "airbrakes_ind", "airbrakes_warn",
-        "spoilers_ind", "eng_rev", "dmeinst", "epr1", "epr2", "eng_temp_left", "eng_temp_right",
-        "eng_n2_left", "eng_n2_right", "eng_n1_left", "eng_n1_right", "oil_press", "oil_qtty_left",
-        "oil_qtty_right", "oil_temp_left", "oil_temp_right", "oil_testsw_left", "oil_testsw_right", "tat",
-        "compass", "omi", "th_val", "gpws", "gpws_ind", "warn_stall", "warn_servo", "warn_hydlvl",
-        "warn_lhoilpress", "warn_rhoilpress", "warn_lhfuelpress", "warn_rhfuelpress", "warn_lhfueltemp",
-        "warn_rhfueltemp", "warn_ice", "warn_cabinexcalt", "warn_elec", "warn_fuellevel", "warn_lhengfire",
-        "warn_rhengfire", "setalt", "altalert", "fdswide", "acceler",
-        ("panelnight", 0, 10, 1279, 930),
-    ]),
-    ("Gear indicator panel", "10030", (400, 260), [
-        "askidred", "ParkBind", "Gearh", "DoorOpen", "GndPlugDoor", "gearind", "aircondopen", "askidgreen",
-        "flapsind"]),
-    ("Clock", "10040", (256, 256), ["montre"]),
-    ("Autopilot", "10045", (1705, 260), [
-        "aprdy", "ap", "apseul", "apsurf_rud", "apsurf_ail", "apsurf_elev", ("panelnight_w", 0, 0, 1705, 260)]),
-    ("Pedestal", "10050", (900, 760), [
-        "toggle_pan_ped2", "engstart", "eng_throttles", "fuel_hp_left", "fuel_hp_right", "spdbrk", "spoilh",
-        "ParkBLev", "testspoil", "flapsh", "radios_sound", "radios_com1", "radios_nav1", "radios_nav2",
-        "radios_adf1", "toggle_radios2", "radios_hf", "radios_tsp", "cvoicerec", "eng1_extinct",
-        "eng2_extinct"]),
-    ("ADF2 and COM2", "10055", (300, 140), ["radios_com2", "radios_adf2"]),
-    ("Upper2 panel", "10060", (900, 420), [
-        "toggle_pan_up22", "taxilights", "winheatflood", "navbeacon", "pitots", "deice_eng_lh", "deice_eng_rh",
-        "deice_eng_light", "up2_sw", "callsigns", "landlights", "up2_vibr", "anticelead_dn", "anticelead_mid",
-        "anticelead_up"]),
-    ("Upper3 panel", "10070", (900, 560), [
-        "toggle_pan_up32", "airbleed_lh", "airbleed_rh", "pressu_cabinxs", "pressu_cabinctrl", "pressu_alti",
-        "pressu_vsi", "aircondtemp_ctrl", "aircondtemp_sel", "fuel_heat", "radiocool", "up3_light1", "up3_light2",
-        "up3_light3", "airductemp_cabin", "airductemp_cockpit", "aircondtemp_cabin", "aircondtemp_cockpit"]),
-    ("GPS panel", "10080", (840, 240), ["raltmini", "iasmini", "fdadimini", "hsimini"]),
-    ("TADG and panel lighting", "10090", (520, 140), ["sw_uplight", "commut_batt", "tadg_sw"]),
-    ("Electrical panel", "10100", (1100, 720), [
-        "toggle_pan_elec2", "elec_bus_bat", "elec_bus_gen", "elec_ac_sw", "elec_break_reset", "elec_breaker",
-        "elec_dcvolt_sel", "elec_amp_batnorm", "elec_amp_batstby", "elec_amp_gen1", "elec_amp_gen2", "elec_volt_dc",
-        "elec_volt_ac", "elec_alt_lh", "elec_alt_rh", "elec_ac_gndpwr", "elec_tr_sw_lh", "elec_tr_sw_rh",
-        "elec_bus_tr", "elec_bus_alt", "elec_ac_altvoltsel", "elec_volt_alt", "elec_ampvolt_line1",
-        "elec_ampvolt_line2", "elec_conv"]),
-    ("Hydraulic panel", "10110", (900, 300), [
-        "hydrau_level", "hydrau_greenpress", "hydrau_bluepress", "hydrau_redpress", "hydrau_yellowpress",
-        "hydrau_warnlights", "hydrau_brakes"]),
-    ("Servo controls panel", "10120", (760, 200), ["servos", "emerg_lev"]),
-    ("Failures panel", "10140", (1179, 840), [("failures", 0, 0, 1179, 840)]),
-    ("Battery switch panel", "10150", (140, 140), ["elec_mas_sw"]),
-    ("Fuel panel", "10160", (900, 760), [
-        "toggle_pan_fuel2", "fuel_bp_left", "fuel_bp_right", "fuel_panlight", "fuel_lowlvl_lh", "fuel_lowlvl_rh",
-        "fuel_pumps_lh", "fuel_pumps_rh", "fuel_valves_lh", "fuel_valves_rh", "fuel_crossfeed", "fuel_press",
-        "fuel_lowpress_lh", "fuel_lowpress_rh",
-        "fuel_qtty_main_left", "fuel_qtty_main_right", "fuel_qtty_aux_left", "fuel_qtty_aux_right",
-        "fuel_testsw_main_left", "fuel_testsw_main_right", "fuel_testsw_aux_left", "fuel_testsw_aux_right",
-        "fffu_1", "fffu_2", "Reset_fu_1", "Reset_fu_2", "fuel_temp_left", "fuel_temp_right"]),
-    ("Overview", "10510", (539, 450), [("panel_overview", 0, 0, 539, 450)]),
-    ("Start choice", "10520", (539, 277), [("panload", 0, 0, 539, 277)]),
-]
+# Night-lighting overlays lie over the instruments they light; nothing else overlaps.
+OVERLAYS = {"panelnight", "panelnight_w", "fuel_panlight"}
+MARGIN = 12        # window edge to the nearest section frame
+TITLE = 18         # a section's title band above its gauges
+PAD = 8            # a section frame's distance from its gauges
 
-# Heights where the gauge's picture is not about as tall as it is wide.
-HEIGHTS = {
-    "toggle_pan_elec2": 136, "toggle_pan_up22": 70, "toggle_pan_up32": 108, "toggle_pan_ped2": 115,
-    "toggle_pan_fuel2": 70, "sw_uplight": 130, "elec_bus_bat": 120, "elec_bus_gen": 160, "elec_bus_tr": 120,
-    "elec_bus_alt": 140, "elec_break_reset": 60, "elec_breaker": 120, "fuel_panlight": 60, "servos": 180,
-    "emerg_lev": 180, "engstart": 160, "eng_throttles": 200, "fffu_1": 120, "fffu_2": 120, "horiz_sec": 200,
-    "aprdy": 120, "ap": 200, "apseul": 200, "radios_adf1": 80, "radios_adf2": 80, "radios_hf": 80,
-    "radios_tsp": 80, "radios_sound": 80, "up2_sw": 120, "callsigns": 100, "landlights": 120,
-    "airbleed_lh": 160, "airbleed_rh": 160, "pressu_cabinxs": 160, "pressu_cabinctrl": 160, "fuel_heat": 140,
-    "radiocool": 120, "anticelead_dn": 110, "anticelead_mid": 110, "anticelead_up": 110, "montre": 256,
-    "testgauge2k": 68, "vmo": 120, "fdswide": 60, "cvoicerec": 80, "testspoil": 60,
+# Mimic line colours (the style guide's palette).
+COLOURS = {
+    "dc": (236, 236, 228), "ac": (236, 236, 228), "fuel": (236, 236, 228), "air": (170, 190, 205),
+    "green": (40, 170, 70), "blue": (50, 120, 230), "red": (210, 50, 40), "yellow": (230, 200, 40),
 }
 
 
@@ -104,55 +42,700 @@ def gauge_table():
     return gauges
 
 
-def main():
-    gauges = gauge_table()
-    placed = []
-    lines = ["// The cockpit of the aircraft, for the simulator's panel system: one window",
-             "// section for each window the gauges open and close. Written by",
-             "// tools/make_panel_cfg.py; every gauge of qerolint.gau is placed once.", "",
-             "[Window Titles]"]
-    for n, (title, *_rest) in enumerate(WINDOWS):
-        lines.append(f"Window{n:02d}={title}")
-    for n, (title, ident, (width, height), entries) in enumerate(WINDOWS):
-        entry_lines = []
-        bottom = right = 0
-        x, y, row = 4, 14 if ident == "MAIN_PANEL" else 4, 0
-        k = 0
-        for entry in entries:
-            if isinstance(entry, tuple):
-                name, gx, gy, gw, gh = entry
-            else:
-                name = entry
-                gw = gauges[name][2]
-                gh = HEIGHTS.get(name, min(gw, 120))
-                if x + gw > width and x > 4:
-                    x, y, row = 4, y + row + 4, 0
-                gx, gy = x, y
-                x += gw + 4
-                row = max(row, gh)
-            entry_lines.append(f"gauge{k:02d}=qerolint!{gauges[name][1]}, {gx}, {gy}, {gw}, {gh}")
-            if not isinstance(entry, tuple):
-                bottom, right = max(bottom, gy + gh), max(right, gx + gw)
-            placed.append(name)
-            k += 1
-        if ident == "MAIN_PANEL" and bottom > 900:
-            sys.exit("make_panel_cfg: the main panel's instruments run into the window-button strip")
-        # A window grows to hold what its rows lay out.
-        width, height = max(width, right + 4), max(height, bottom + 4)
-        lines += ["", f"[Window{n:02d}]", f"size_mm={width},{height}", f"ident={ident}",
-                  "position=0" if ident == "MAIN_PANEL" else "position=4",
-                  "visible=1" if ident == "MAIN_PANEL" else "visible=0"]
-        if ident != "MAIN_PANEL":
-            lines.append("zorder=1")
-        lines += entry_lines
+def bitmap_size(path):
+    data = path.read_bytes()
+    if data[:2] != b"BM" or len(data) < 26:
+        sys.exit(f"make_panel_cfg: {path} is not a BMP file")
+    width, height = struct.unpack("<ii", data[18:26])
+    return width, abs(height)
+
+
+def natural_sizes(gauges):
+    """Width from the table, height from the background's aspect, rounded."""
+    sizes = {}
+    for name, (index, _string, width) in gauges.items():
+        bw, bh = bitmap_size(BITMAPS / f"{(index + 1) * 256}.bmp")
+        sizes[name] = (width, max(1, round(width * bh / bw)))
+    return sizes
+
+
+class Window:
+    def __init__(self, title, ident, file):
+        self.title, self.ident, self.file = title, ident, file
+        self.boxes = {}           # name -> [x, y, w, h], in placing order
+        self.sections, self.legends, self.lines = [], [], []
+        self.bands, self.keys = [], []   # darker plates (the glareshield); frames of push areas
+        self.size = None
+
+    # ---- placing
+    def put(self, name, x, y):
+        if name in self.boxes:
+            sys.exit(f"make_panel_cfg: {name} placed twice on {self.title}")
+        w, h = SIZE[name]
+        self.boxes[name] = [round(x), round(y), w, h]
+        return self.boxes[name]
+
+    def row(self, names, x, y, gap=10, align="top"):
+        """Left to right from (x, y); align 'middle' centres each on the tallest."""
+        tallest = max(SIZE[n][1] for n in names)
+        for name in names:
+            w, h = SIZE[name]
+            self.put(name, x, y + (tallest - h) / 2 if align == "middle" else y)
+            x += w + gap
+        return x - gap
+
+    def col(self, names, x, y, gap=10, width=None):
+        """Top to bottom from (x, y), each centred in `width` when given."""
+        for name in names:
+            w, h = SIZE[name]
+            self.put(name, x + ((width - w) / 2 if width else 0), y)
+            y += h + gap
+        return y - gap
+
+    def right(self, name, gap=10):
+        x, _y, w, _h = self.boxes[name]
+        return x + w + gap
+
+    def below(self, name, gap=10):
+        _x, y, _w, h = self.boxes[name]
+        return y + h + gap
+
+    # ---- background drawing
+    def section(self, title, names, pad=PAD):
+        boxes = [self.boxes[n] for n in names]
+        x0, y0 = min(b[0] for b in boxes) - pad, min(b[1] for b in boxes) - pad - (TITLE if title else 0)
+        x1, y1 = max(b[0] + b[2] for b in boxes) + pad, max(b[1] + b[3] for b in boxes) + pad
+        self.sections.append((x0, y0, x1 - x0, y1 - y0, title))
+
+    def key(self, name):
+        """A frame on the plate round a gauge that is only a push area."""
+        x, y, bw, bh = self.boxes[name]
+        self.keys.append((x - 3, y - 3, bw + 6, bh + 6))
+
+    def legend(self, name, text, side="right"):
+        """Engraved beside a gauge too small to carry its own legend."""
+        x, y, w, h = self.boxes[name]
+        spots = {"right": (x + w + 4, y + h / 2, "l"), "left": (x - 4, y + h / 2, "r"),
+                 "above": (x + w / 2, y - 6, "c"), "below": (x + w / 2, y + h + 8, "c")}
+        self.legends.append((*spots[side], text))
+
+    def label(self, x, y, text, align="c"):
+        self.legends.append((x, y, align, text))
+
+    def anchor(self, point):
+        """('name', side[, fraction]) on a gauge's edge, or a plain (x, y)."""
+        if isinstance(point[0], (int, float)):
+            return point[0], point[1], None
+        name, side, *rest = point
+        f = rest[0] if rest else 0.5
+        x, y, w, h = self.boxes[name]
+        return {"t": (x + w * f, y), "b": (x + w * f, y + h), "l": (x, y + h * f), "r": (x + w, y + h * f)}[side] + (side,)
+
+    def line(self, kind, *points):
+        """A mimic line through the points; between two points it runs square:
+        leaving a top or bottom edge vertically, a side edge horizontally."""
+        path = []
+        for a, b in zip(points, points[1:]):
+            (ax, ay, aside), (bx, by, _bside) = self.anchor(a), self.anchor(b)
+            if not path:
+                path.append((ax, ay))
+            if ax != bx and ay != by:
+                if aside in ("l", "r"):
+                    mid = (ax + bx) / 2
+                    path += [(mid, ay), (mid, by)]
+                else:
+                    mid = (ay + by) / 2
+                    path += [(ax, mid), (bx, mid)]
+            path.append((bx, by))
+        self.lines.append((kind, path))
+
+    def fit(self, min_size=(0, 0)):
+        """The window as large as its sections and gauges, plus the margin."""
+        extents = [(b[0], b[1], b[0] + b[2], b[1] + b[3]) for n, b in self.boxes.items() if n not in OVERLAYS]
+        extents += [(s[0], s[1], s[0] + s[2], s[1] + s[3]) for s in self.sections]
+        x1 = max(e[2] for e in extents) + MARGIN
+        y1 = max(e[3] for e in extents) + MARGIN
+        for n in OVERLAYS & self.boxes.keys():
+            x1, y1 = max(x1, self.boxes[n][0] + self.boxes[n][2]), max(y1, self.boxes[n][1] + self.boxes[n][3])
+        self.size = (max(x1, min_size[0]), max(y1, min_size[1]))
+
+
+# --------------------------------------------------------------------- the main panel
+# The aspect of a 16:10 screen: scaled to the screen's width it shows whole
+# from 4:3 to 16:10. Glareshield along the top under its lighting overlay; the
+# captain's basic T left with the standby horizon beside it; the engine stack
+# in the centre, fuel flow and flight-control positions right; the window
+# buttons along the bottom edge.
+MAIN_SIZE = (1712, 1070)
+
+
+def main_panel():
+    w = Window("Main panel", "MAIN_PANEL", "main_panel.bmp")
+    gx = (MAIN_SIZE[0] - SIZE["panelnight"][0]) // 2
+    w.put("panel_display", gx, 0)
+    w.put("panelnight", gx, 15)       # overlay: the glareshield lit at night
+    w.bands.append((0, 15, MAIN_SIZE[0], SIZE["panelnight"][1]))
+    # glareshield: flight director, GPWS, the warning lights, marker lamps, thrust readouts, compass
+    gy = 50
+    w.row(["fdsw", "fdtrim"], gx + 24, gy, align="middle")
+    w.section("FLIGHT DIR", ["fdsw", "fdtrim"])
+    w.put("gpws", gx + 250, gy - 4)
+    w.put("gpws_ind", gx + 275, gy + 78)
+    w.section("GPWS", ["gpws", "gpws_ind"])
+    lamps = [["warn_lhengfire", "warn_rhengfire", "warn_stall", "warn_elec", "warn_servo", "warn_hydlvl"],
+             ["warn_lhoilpress", "warn_rhoilpress", "warn_lhfuelpress", "warn_rhfuelpress", "warn_lhfueltemp",
+              "warn_rhfueltemp"],
+             ["warn_fuellevel", "warn_ice", "warn_cabinexcalt"]]
+    lx = gx + 400
+    for r, names in enumerate(lamps):
+        for c, name in enumerate(names):
+            lw, lh = SIZE[name]
+            w.put(name, lx + c * 92 + (88 - lw) / 2, gy - 6 + r * 46 + (44 - lh) / 2)
+    w.section("MASTER WARNING", sum(lamps, []))
+    w.put("omi", lx + 570, gy + 6)
+    w.section("MARKER", ["omi"])
+    w.col(["th_val", "eng_rev"], lx + 680, gy - 4, gap=12, width=150)
+    w.section("THRUST", ["th_val", "eng_rev"])
+    w.put("compass", lx + 850, gy - 12)
+
+    # the captain's basic T, with the instruments around it
+    top, second, third = 200, 424, 648
+    w.put("mach", 12, top + 40)
+    w.put("ias", 145, top)
+    w.put("vmo", 145 - 22, top + 8)
+    w.legend("vmo", "VMO", "below")
+    w.put("fdadi", 372, top + 8)
+    w.put("alti_old", 592, top + 6)
+    w.put("acceler", 23, second + 20)
+    w.put("vor", 157, second)
+    w.put("hsi", 361, second)
+    w.put("vsi", 598, second)
+    w.put("testgauge2k", 56, third + 40)
+    w.put("adf", 157, third)
+    w.put("turn", 376, third)
+    w.put("tat", 598, third + 15)
+    # standby horizon, radio altimeter and DME between the T and the engines
+    w.put("horiz_sec", 796, top)
+    w.put("ralt", 861, second + 116)
+    w.put("dmeinst", 898, third + 124)
+    w.section("", ["mach", "ias", "fdadi", "alti_old", "vor", "hsi", "vsi", "adf", "turn", "acceler", "tat",
+                   "testgauge2k", "horiz_sec", "ralt", "dmeinst"])
+
+    # engine stack: the left engine left of the right one, row by row
+    ex = 1156
+    rows = [("epr1", "epr2", "EPR"), ("eng_n1_left", "eng_n1_right", "N1"),
+            ("eng_temp_left", "eng_temp_right", "EGT"), ("eng_n2_left", "eng_n2_right", "N2"),
+            ("oil_temp_left", "oil_temp_right", "OIL T"), ("oil_qtty_left", "oil_qtty_right", "OIL Q")]
+    y = top
+    for left, right, label in rows:
+        w.put(left, ex, y)
+        w.put(right, ex + 138, y)
+        w.label(ex + 124, y + SIZE[left][1] / 2, label)
+        y += SIZE[left][1] + 8
+    w.put("oil_testsw_left", ex + 4, y + 30)
+    w.put("oil_press", ex + 69, y)
+    w.put("oil_testsw_right", ex + 216, y + 30)
+    w.legend("oil_testsw_left", "TEST", "below")
+    w.legend("oil_testsw_right", "TEST", "below")
+    w.section("ENGINES", ["epr1", "epr2", "oil_qtty_left", "oil_qtty_right", "oil_press", "oil_testsw_left"])
+    fx = ex + 290
+    w.put("fffu_1", fx, top)
+    w.put("fffu_2", fx, top + 237)
+    w.put("Reset_fu_1", fx - 34, top + 180)
+    w.put("Reset_fu_2", fx - 34, top + 417)
+    w.legend("Reset_fu_1", "RST", "below")
+    w.legend("Reset_fu_2", "RST", "below")
+    w.section("FUEL FLOW / USED", ["fffu_1", "fffu_2", "Reset_fu_1"])
+    # flight-control positions and spoilers, below the fuel flow
+    cy = top + 510
+    w.row(["surf_elev", "surf_ail"], fx - 6, cy, gap=6)
+    w.put("surf_rud", fx - 6, cy + 134)
+    w.put("airbrakes_ind", fx + 121, cy + 140)
+    w.put("spoilers_ind", fx + 121, cy + 204)
+    w.put("airbrakes_warn", fx + 164, cy + 212)
+    w.section("FLIGHT CONTROLS", ["surf_elev", "surf_ail", "surf_rud", "airbrakes_ind", "airbrakes_warn"])
+
+    # window buttons along the bottom edge, each with its panel's name
+    buttons = [("toggle_pan_tadg", "TADG"), ("toggle_pan_clock", "CLOCK"), ("toggle_pan_gps", "GPS"),
+               ("toggle_pan_ap", "AUTOPILOT"), ("toggle_pan_gear", "GEAR"), ("toggle_pan_elec", "ELEC / HYD"),
+               ("toggle_pan_up2", "LIGHTS"), ("toggle_pan_up3", "AIR"), ("toggle_pan_fuel", "FUEL"),
+               ("toggle_pan_fail", "FAILURES"), ("toggle_pan_ped", "PEDESTAL")]
+    x, bottom = 40, MAIN_SIZE[1] - 30
+    for name, label in buttons:
+        bw, bh = SIZE[name]
+        w.put(name, x, bottom - bh)
+        w.key(name)
+        w.label(x + bw / 2, bottom + 12, label)
+        x += bw + 14
+    w.fit(MAIN_SIZE)
+    if w.size != MAIN_SIZE:
+        sys.exit(f"make_panel_cfg: the main panel grew to {w.size}")
+    return w
+
+
+# --------------------------------------------------------------------- the other windows
+def gear():
+    w = Window("Gear, brakes and flaps", "10030", "gear.bmp")
+    y = MARGIN + PAD + TITLE
+    w.put("gearind", 20, y)
+    w.put("Gearh", 210, y + 16)
+    w.legend("Gearh", "GEAR")
+    w.section("LANDING GEAR", ["gearind", "Gearh"], pad=PAD + 4)
+    w.col(["DoorOpen", "GndPlugDoor", "aircondopen"], 290, y + 10, gap=14)
+    for name, text in [("DoorOpen", "DOOR OPEN"), ("GndPlugDoor", "GND PLUG DOOR"), ("aircondopen", "AIR COND DOOR")]:
+        w.legend(name, text)
+    w.section("DOORS", ["DoorOpen", "GndPlugDoor", "aircondopen"], pad=PAD + 50)
+    y2 = y + 150
+    w.put("askidred", 20, y2)
+    w.put("askidgreen", 95, y2 + 4)
+    w.legend("askidgreen", "ANTI-SKID")
+    w.put("ParkBind", 95, y2 + 30)
+    w.legend("ParkBind", "PARK BRAKE")
+    w.section("BRAKES", ["askidred", "askidgreen", "ParkBind"], pad=PAD + 4)
+    w.put("flapsind", 260, y2 - 10)
+    w.section("FLAPS", ["flapsind"])
+    w.fit()
+    return w
+
+
+def clock():
+    w = Window("Clock", "10040", "clock.bmp")
+    w.put("montre", MARGIN + PAD, MARGIN + PAD + TITLE)
+    w.section("CLOCK", ["montre"])
+    w.fit()
+    return w
+
+
+def autopilot():
+    # The glareshield: its lighting overlay spans the whole strip.
+    w = Window("Autopilot and flight director", "10045", "autopilot.bmp")
+    w.put("panelnight_w", 0, 0)
+    y = 22
+    w.put("fdswide", 60, y - 6)
+    w.section("FD MODE", ["fdswide"])
+    w.put("aprdy", 300, y + 30)
+    w.section("AP READY", ["aprdy"])
+    w.row(["ap", "apseul"], 600, y, gap=20)
+    w.section("AUTOPILOT", ["ap", "apseul"])
+    w.row(["apsurf_elev", "apsurf_ail", "apsurf_rud"], 1100, y + 40, gap=16)
+    for name, text in [("apsurf_elev", "ELEV"), ("apsurf_ail", "AIL"), ("apsurf_rud", "RUD")]:
+        w.legend(name, text, "below")
+    w.section("AP TRIM", ["apsurf_elev", "apsurf_ail", "apsurf_rud"], pad=PAD + 6)
+    w.put("setalt", 1360, y + 40)
+    w.put("altalert", 1560, y + 58)
+    w.legend("altalert", "ALERT", "below")
+    w.section("ALTITUDE SELECT", ["setalt", "altalert"], pad=PAD + 10)
+    w.fit()
+    return w
+
+
+def pedestal():
+    w = Window("Pedestal", "10050", "pedestal.bmp")
+    y = MARGIN + PAD + TITLE
+    # speed brake and spoilers left of the throttles, flaps and parking brake right
+    w.put("spdbrk", 30, y + 40)
+    w.put("spoilh", 96, y + 60)
+    w.put("testspoil", 24, y + 200)
+    w.section("SPEED BRAKE", ["spdbrk", "spoilh", "testspoil"])
+    tx = 200
+    w.put("fuel_hp_left", tx, y + 80)
+    w.put("eng_throttles", tx + 72, y)
+    w.put("fuel_hp_right", tx + 192, y + 80)
+    w.label(tx + 31, y + 70, "HP 1")
+    w.label(tx + 223, y + 70, "HP 2")
+    w.section("THROTTLES / HP COCKS", ["fuel_hp_left", "eng_throttles", "fuel_hp_right"])
+    w.put("flapsh", 500, y + 40)
+    w.put("ParkBLev", 600, y + 70)
+    w.legend("ParkBLev", "PARK", "below")
+    w.section("FLAPS / PARK BRAKE", ["flapsh", "ParkBLev"], pad=PAD + 6)
+    w.put("engstart", 690, y)
+    w.section("ENGINE START", ["engstart"])
+    w.row(["eng1_extinct", "eng2_extinct"], 690, y + 190, gap=10)
+    w.section("FIRE", ["eng1_extinct", "eng2_extinct"])
+    # radios in rows below, as on a pedestal
+    ry = w.below("eng_throttles", 44)
+    w.row(["radios_com1", "radios_nav1", "radios_nav2"], 30, ry, gap=12)
+    w.section("COM 1 / NAV", ["radios_com1", "radios_nav1", "radios_nav2"])
+    w.put("radios_adf1", 370, ry)
+    w.section("ADF 1", ["radios_adf1"])
+    w.put("toggle_radios2", 610, ry)
+    w.label(610 + 40, ry + 103, "COM2 / ADF2")
+    w.put("radios_hf", 720, ry)
+    w.section("HF", ["radios_hf"])
+    ry2 = ry + 160
+    w.put("radios_tsp", 30, ry2)
+    w.section("TRANSPONDER", ["radios_tsp"])
+    w.put("radios_sound", 260, ry2)
+    w.section("AUDIO", ["radios_sound"])
+    w.put("cvoicerec", 460, ry2)
+    w.section("VOICE RECORDER", ["cvoicerec"])
+    w.put("toggle_pan_ped2", 700, ry2 - 6)
+    w.label(700 + 57, ry2 + 124, "CLOSE")
+    w.fit()
+    return w
+
+
+def com2():
+    w = Window("ADF2 and COM2", "10055", "com2_adf2.bmp")
+    y = MARGIN + PAD + TITLE
+    w.put("radios_com2", 20, y)
+    w.section("COM 2", ["radios_com2"])
+    w.put("radios_adf2", 150, y)
+    w.section("ADF 2", ["radios_adf2"])
+    w.fit()
+    return w
+
+
+def upper2():
+    w = Window("Overhead: anti-ice and lights", "10060", "overhead_lights.bmp")
+    y = MARGIN + PAD + TITLE
+    w.col(["anticelead_up", "anticelead_mid", "anticelead_dn"], 20, y, gap=0, width=226)
+    w.section("WING ANTI-ICE", ["anticelead_up", "anticelead_mid", "anticelead_dn"])
+    x = 290
+    w.row(["deice_eng_lh", "deice_eng_light", "deice_eng_rh"], x, y, gap=12, align="middle")
+    w.section("ENGINE ANTI-ICE", ["deice_eng_lh", "deice_eng_light", "deice_eng_rh"])
+    py = w.below("deice_eng_lh", 40)
+    w.put("pitots", x, py)
+    w.put("winheatflood", x + 170, py + 10)
+    w.section("PROBES / WINDOWS", ["pitots", "winheatflood"])
+    ly = w.below("pitots", 40)
+    w.row(["landlights", "taxilights"], x, ly, gap=16)
+    w.row(["navbeacon", "callsigns"], x, w.below("taxilights", 12), gap=16)
+    w.row(["up2_sw", "up2_vibr"], x, w.below("navbeacon", 12), gap=16)
+    w.section("LIGHTS / SIGNS", ["landlights", "taxilights", "navbeacon", "callsigns", "up2_sw", "up2_vibr"])
+    w.put("toggle_pan_up22", w.right("taxilights", 40), ly)
+    w.label(w.right("taxilights", 40) + 35, ly + 86, "CLOSE")
+    # engine bleed to the engine anti-ice valves
+    w.line("air", ("deice_eng_lh", "r"), ("deice_eng_light", "l"))
+    w.line("air", ("deice_eng_light", "r"), ("deice_eng_rh", "l"))
+    w.fit()
+    return w
+
+
+def upper3():
+    w = Window("Overhead: air and pressurisation", "10070", "overhead_air.bmp")
+    y = MARGIN + PAD + TITLE
+    w.put("airbleed_lh", 20, y)
+    w.put("airbleed_rh", 265, y)
+    w.section("BLEED AIR", ["airbleed_lh", "airbleed_rh"])
+    ay = w.below("airbleed_lh", 44)
+    w.row(["aircondtemp_ctrl", "aircondtemp_sel"], 20, ay, gap=20)
+    w.row(["airductemp_cockpit", "aircondtemp_cockpit", "airductemp_cabin", "aircondtemp_cabin"], 20,
+          w.below("aircondtemp_ctrl", 20), gap=10)
+    w.label(125, w.below("airductemp_cockpit", 12), "COCKPIT  DUCT / ZONE")
+    w.label(345, w.below("airductemp_cabin", 12), "CABIN  DUCT / ZONE")
+    w.section("AIR CONDITIONING", ["aircondtemp_ctrl", "aircondtemp_sel", "airductemp_cockpit", "aircondtemp_cabin"],
+              pad=PAD + 8)
+    px = 530
+    w.put("pressu_cabinctrl", px, y)
+    w.col(["pressu_alti", "pressu_vsi"], px + 325, y, gap=14, width=198)
+    w.put("pressu_cabinxs", px, w.below("pressu_cabinctrl", 20))
+    w.section("PRESSURISATION", ["pressu_cabinctrl", "pressu_alti", "pressu_vsi", "pressu_cabinxs"])
+    fy = w.below("pressu_cabinxs", 44)
+    w.put("fuel_heat", px, fy)
+    w.section("FUEL HEAT", ["fuel_heat"])
+    w.put("radiocool", px + 310, fy)
+    w.section("RADIO RACK", ["radiocool"])
+    w.put("up3_light1", px + 310, w.below("radiocool", 40))
+    w.put("up3_light2", px + 415, w.below("radiocool", 60))
+    w.put("up3_light3", px + 435, w.below("radiocool", 60))
+    w.section("PANEL LIGHTS", ["up3_light1", "up3_light2", "up3_light3"])
+    w.put("toggle_pan_up32", px + 480, w.below("radiocool", 26))
+    # bleed air from both engines into the packs and the cabin
+    w.line("air", ("airbleed_lh", "b"), ("aircondtemp_ctrl", "t"))
+    w.line("air", ("airbleed_rh", "b"), ("aircondtemp_sel", "t"))
+    w.line("air", ("airbleed_rh", "r"), ("pressu_cabinctrl", "l"))
+    w.fit()
+    return w
+
+
+def gps():
+    w = Window("GPS panel", "10080", "gps.bmp")
+    y = MARGIN + PAD + TITLE
+    w.put("iasmini", 20, y)
+    w.put("fdadimini", 240, y + 40)
+    w.put("raltmini", 442, y)
+    w.put("hsimini", 229, w.below("raltmini", 10))
+    w.section("FLIGHT INSTRUMENTS", ["iasmini", "fdadimini", "raltmini", "hsimini"])
+    w.fit()
+    return w
+
+
+def tadg():
+    w = Window("TADG and panel lighting", "10090", "tadg.bmp")
+    y = MARGIN + PAD + TITLE
+    w.put("commut_batt", 20, y)
+    w.section("BATTERY", ["commut_batt"])
+    w.put("tadg_sw", 150, y)
+    w.section("TADG", ["tadg_sw"])
+    w.put("sw_uplight", 150, w.below("tadg_sw", 44))
+    w.section("PANEL LIGHTING", ["sw_uplight"])
+    w.fit()
+    return w
+
+
+def electrical():
+    w = Window("Overhead: electrical", "10100", "electrical.bmp")
+    y = MARGIN + PAD + TITLE
+    # DC network: generator and battery buses, each with its ammeters above
+    by = y + 140 + 40
+    w.put("elec_bus_gen", 20, by)
+    w.put("elec_bus_bat", w.right("elec_bus_gen", 40), by)
+    w.row(["elec_amp_gen1", "elec_amp_gen2"], 20 + (450 - 284) / 2, y)
+    w.row(["elec_amp_batnorm", "elec_amp_batstby"], w.boxes["elec_bus_bat"][0] + (298 - 284) / 2, y)
+    ry = w.below("elec_bus_gen", 40)
+    w.put("elec_breaker", 20, ry)
+    w.put("elec_break_reset", w.right("elec_breaker", 20), ry + 57)
+    w.put("elec_volt_dc", w.right("elec_break_reset", 20), ry + 14)
+    w.put("elec_dcvolt_sel", w.right("elec_volt_dc", 10), ry + 24)
+    w.section("DC NETWORK", ["elec_amp_gen1", "elec_bus_gen", "elec_bus_bat", "elec_breaker", "elec_break_reset",
+                             "elec_dcvolt_sel"])
+    # AC network: alternators feed the AC bus; converters and TRs hang off it
+    ax = w.right("elec_bus_bat", 56)
+    w.row(["elec_volt_ac", "elec_volt_alt", "elec_ampvolt_line1", "elec_ampvolt_line2"], ax, y, gap=10)
+    w.put("elec_ac_altvoltsel", w.right("elec_ampvolt_line2"), y + 48)
+    by = w.below("elec_volt_ac", 40)
+    w.put("elec_alt_lh", ax, by)
+    w.put("elec_bus_alt", w.right("elec_alt_lh", 20), by + 44)
+    w.put("elec_alt_rh", w.right("elec_bus_alt", 20), by)
+    ty = w.below("elec_alt_lh", 40)
+    w.put("elec_tr_sw_lh", ax, ty + 28)
+    w.put("elec_bus_tr", w.right("elec_tr_sw_lh", 20), ty)
+    w.put("elec_tr_sw_rh", w.right("elec_bus_tr", 20), ty + 28)
+    w.put("elec_ac_gndpwr", w.right("elec_tr_sw_rh", 30), ty + 40)
+    cy = w.below("elec_bus_tr", 30)
+    w.put("elec_conv", ax, cy)
+    w.put("elec_ac_sw", w.right("elec_conv", 30), cy)
+    w.put("toggle_pan_elec2", w.right("elec_ac_sw", 200), cy)
+    w.section("AC NETWORK", ["elec_volt_ac", "elec_ac_altvoltsel", "elec_alt_lh", "elec_alt_rh", "elec_tr_sw_lh",
+                             "elec_bus_tr", "elec_ac_gndpwr", "elec_conv", "elec_ac_sw"])
+    # bus bars and feeds
+    w.line("dc", ("elec_bus_gen", "r", 0.3), ("elec_bus_bat", "l", 0.3))
+    w.line("dc", ("elec_bus_gen", "b", 0.5), ("elec_breaker", "t", 0.5))
+    w.line("dc", ("elec_bus_bat", "b", 0.3), ("elec_break_reset", "t", 0.5))
+    w.line("dc", ("elec_bus_bat", "b", 0.75), ("elec_volt_dc", "t", 0.5))
+    for meter, bus in [("elec_amp_gen1", "elec_bus_gen"), ("elec_amp_gen2", "elec_bus_gen"),
+                       ("elec_amp_batnorm", "elec_bus_bat"), ("elec_amp_batstby", "elec_bus_bat")]:
+        mx, _my, mw, _mh = w.boxes[meter]
+        bx, _by, bw, _bh = w.boxes[bus]
+        w.line("dc", (meter, "b"), (bus, "t", (mx + mw / 2 - bx) / bw))
+    w.line("ac", ("elec_alt_lh", "r", 0.5), ("elec_bus_alt", "l", 0.5))
+    w.line("ac", ("elec_alt_rh", "l", 0.5), ("elec_bus_alt", "r", 0.5))
+    w.line("ac", ("elec_ac_gndpwr", "t", 0.5), ("elec_bus_alt", "b", 0.9))
+    w.line("ac", ("elec_bus_alt", "b", 0.3), ("elec_bus_tr", "t", 0.5))
+    w.line("ac", ("elec_tr_sw_lh", "r", 0.5), ("elec_bus_tr", "l", 0.5))
+    w.line("ac", ("elec_tr_sw_rh", "l", 0.5), ("elec_bus_tr", "r", 0.5))
+    w.line("ac", ("elec_bus_tr", "b", 0.2), ("elec_conv", "t", 0.7))
+    w.line("ac", ("elec_bus_tr", "b", 0.6), ("elec_ac_sw", "t", 0.5))
+    # the transformer-rectifiers feed the DC network
+    tx, tyy, _tw, th = w.boxes["elec_tr_sw_lh"]
+    bx, byy, bw, bh = w.boxes["elec_bus_bat"]
+    w.line("dc", ("elec_tr_sw_lh", "l", 0.5), (ax - 28, tyy + th / 2), (ax - 28, byy + bh * 0.7), ("elec_bus_bat", "r", 0.7))
+    w.fit()
+    return w
+
+
+def hydraulics():
+    w = Window("Overhead: hydraulics", "10110", "hydraulics.bmp")
+    y = MARGIN + PAD + TITLE
+    w.put("hydrau_level", 20, y + 40)
+    w.row(["hydrau_greenpress", "hydrau_bluepress"], 190, y, gap=24)
+    w.row(["hydrau_redpress", "hydrau_yellowpress"], w.right("hydrau_bluepress", 60), y + 17, gap=24)
+    w.put("hydrau_warnlights", 190, w.below("hydrau_greenpress", 40))
+    w.put("hydrau_brakes", w.right("hydrau_warnlights", 60), w.below("hydrau_redpress", 40))
+    w.section("HYDRAULICS", ["hydrau_level", "hydrau_greenpress", "hydrau_yellowpress", "hydrau_warnlights",
+                             "hydrau_brakes"])
+    for kind, gauge in [("green", "hydrau_greenpress"), ("blue", "hydrau_bluepress")]:
+        w.line(kind, ("hydrau_level", "r", 0.35 if kind == "green" else 0.65), (gauge, "l", 0.8 if kind == "green" else 0.9))
+        w.line(kind, (gauge, "b"), ("hydrau_brakes", "t", 0.3 if kind == "green" else 0.45))
+    for kind, gauge in [("red", "hydrau_redpress"), ("yellow", "hydrau_yellowpress")]:
+        w.line(kind, (gauge, "b"), ("hydrau_brakes", "t", 0.65 if kind == "red" else 0.85))
+    w.fit()
+    return w
+
+
+def servos():
+    w = Window("Overhead: servo controls", "10120", "servos.bmp")
+    y = MARGIN + PAD + TITLE
+    w.put("servos", 80, y)
+    w.section("SERVO CONTROLS", ["servos"])
+    w.put("emerg_lev", 80, w.below("servos", 44))
+    w.section("EMERGENCY LEVERS", ["emerg_lev"])
+    sx, sy, sw, sh = w.boxes["servos"]
+    for n, kind in enumerate(["green", "blue"]):
+        yy = sy + sh * (0.35 + 0.3 * n)
+        w.line(kind, (24, yy), ("servos", "l", 0.35 + 0.3 * n))
+        w.label(22, yy - 9, kind.upper(), "l")
+    w.fit()
+    return w
+
+
+def failures():
+    w = Window("Start and failures", "10140", "failures.bmp")
+    w.put("failures", MARGIN, MARGIN)
+    w.fit()
+    return w
+
+
+def battery():
+    w = Window("Battery master switch", "10150", "battery.bmp")
+    w.put("elec_mas_sw", MARGIN + PAD, MARGIN + PAD + TITLE)
+    w.section("BATTERY MASTER", ["elec_mas_sw"])
+    w.fit()
+    return w
+
+
+def fuel():
+    w = Window("Overhead: fuel", "10160", "fuel.bmp")
+    y = MARGIN + PAD + TITLE
+    # tanks: aux outboard, main inboard; each engine's chain below its main tank
+    cols = {"aux_left": 30, "main_left": 200, "main_right": 480, "aux_right": 650}
+    for tank, x in cols.items():
+        w.put(f"fuel_qtty_{tank}", x, y)
+        w.put(f"fuel_testsw_{tank}", x + 114, y + 40)
+        w.legend(f"fuel_testsw_{tank}", "T", "below")
+    w.section("FUEL QUANTITY", [f"fuel_qtty_{t}" for t in cols] + ["fuel_testsw_aux_right"])
+    py = w.below("fuel_qtty_main_left", 40)
+    w.put("fuel_lowlvl_lh", 236, py)
+    w.put("fuel_lowlvl_rh", 516, py)
+    w.legend("fuel_lowlvl_lh", "LOW LEVEL", "left")
+    w.legend("fuel_lowlvl_rh", "LOW LEVEL")
+    sy = py + 50
+    w.put("fuel_pumps_lh", 130, sy)
+    w.put("fuel_valves_lh", 250, sy + 6)
+    w.put("fuel_crossfeed", 380, sy + 6)
+    w.put("fuel_valves_rh", 468, sy + 6)
+    w.put("fuel_pumps_rh", 574, sy)
+    w.put("fuel_bp_left", 60, sy - 20)
+    w.put("fuel_bp_right", 710, sy - 20)
+    w.label(77, sy - 30, "LP 1")
+    w.label(727, sy - 30, "LP 2")
+    w.put("fuel_panlight", 125, sy - 40)   # overlay: the panel's lit picture
+    ly = w.below("fuel_pumps_lh", 30)
+    w.put("fuel_lowpress_lh", 280, ly)
+    w.put("fuel_press", 352, ly)
+    w.put("fuel_lowpress_rh", 487, ly)
+    w.legend("fuel_lowpress_lh", "LOW PRESS", "left")
+    w.legend("fuel_lowpress_rh", "LOW PRESS")
+    ty = w.below("fuel_press", 24)
+    w.put("fuel_temp_left", 200, ty)
+    w.put("fuel_temp_right", 480, ty)
+    w.label(255, w.below("fuel_temp_left", 14), "ENG 1")
+    w.label(535, w.below("fuel_temp_right", 14), "ENG 2")
+    w.section("FEED", ["fuel_bp_left", "fuel_bp_right", "fuel_pumps_lh", "fuel_pumps_rh", "fuel_temp_left",
+                       "fuel_press"])
+    w.put("toggle_pan_fuel2", 650, ty + 10)
+    # tanks through pumps and valves to the engines; the crossfeed between the sides
+    w.line("fuel", ("fuel_qtty_aux_left", "b"), ("fuel_pumps_lh", "t", 0.3))
+    w.line("fuel", ("fuel_qtty_main_left", "b", 0.3), ("fuel_pumps_lh", "t", 0.8))
+    w.line("fuel", ("fuel_qtty_aux_right", "b"), ("fuel_pumps_rh", "t", 0.7))
+    w.line("fuel", ("fuel_qtty_main_right", "b", 0.7), ("fuel_pumps_rh", "t", 0.2))
+    w.line("fuel", ("fuel_pumps_lh", "r", 0.5), ("fuel_valves_lh", "l", 0.45))
+    w.line("fuel", ("fuel_pumps_rh", "l", 0.5), ("fuel_valves_rh", "r", 0.45))
+    w.line("fuel", ("fuel_valves_lh", "r", 0.8), ("fuel_crossfeed", "l", 0.8))
+    w.line("fuel", ("fuel_crossfeed", "r", 0.8), ("fuel_valves_rh", "l", 0.8))
+    w.line("fuel", ("fuel_valves_lh", "b", 0.3), ("fuel_temp_left", "t", 0.5))
+    w.line("fuel", ("fuel_valves_rh", "b", 0.7), ("fuel_temp_right", "t", 0.5))
+    w.line("fuel", ("fuel_crossfeed", "b", 0.5), ("fuel_press", "t", 0.5))
+    w.fit()
+    return w
+
+
+def overview():
+    w = Window("Overview", "10510", "overview.bmp")
+    w.put("panel_overview", 0, 0)
+    w.size = SIZE["panel_overview"]
+    return w
+
+
+def start_choice():
+    w = Window("Start choice", "10520", "start_choice.bmp")
+    w.put("panload", 0, 0)
+    w.size = SIZE["panload"]
+    return w
+
+
+LAYOUT = [main_panel, gear, clock, autopilot, pedestal, com2, upper2, upper3, gps, tadg, electrical, hydraulics,
+          servos, failures, battery, fuel, overview, start_choice]
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def check(windows, gauges):
+    problems = []
+    placed = [n for w in windows for n in w.boxes]
     missing = sorted(set(gauges) - set(placed), key=lambda g: gauges[g][0])
-    twice = sorted({g for g in placed if placed.count(g) > 1})
-    if missing or twice:
-        sys.exit(f"make_panel_cfg: not placed: {missing}; placed twice: {twice}")
+    if missing:
+        problems.append(f"not placed: {missing}")
+    for w in windows:
+        names = list(w.boxes)
+        for i, a in enumerate(names):
+            x, y, bw, bh = w.boxes[a]
+            if x < 0 or y < 0 or x + bw > w.size[0] or y + bh > w.size[1]:
+                problems.append(f"{a} runs out of {w.title}")
+            for b in names[i + 1:]:
+                if a not in OVERLAYS and b not in OVERLAYS and overlaps(w.boxes[a], w.boxes[b]):
+                    problems.append(f"{a} overlaps {b} on {w.title}")
+    if problems:
+        sys.exit("make_panel_cfg: " + "\n  ".join(problems))
+
+
+def write_cfg(windows, gauges):
+    lines = ["// The cockpit of the aircraft, for the simulator's panel system: one window",
+             "// section for each window the gauges open and close, each with its",
+             "// background bitmap. Written by tools/make_panel_cfg.py; every gauge of",
+             "// qerolint.gau is placed once, at its artwork's own proportions.", "",
+             "[Window Titles]"]
+    lines += [f"Window{n:02d}={w.title}" for n, w in enumerate(windows)]
+    for n, w in enumerate(windows):
+        main = w.ident == "MAIN_PANEL"
+        lines += ["", f"[Window{n:02d}]", f"file={w.file}", f"size_mm={w.size[0]},{w.size[1]}", f"ident={w.ident}",
+                  "position=0" if main else "position=4", "visible=1" if main else "visible=0"]
+        if not main:
+            lines.append("zorder=1")
+        for k, (name, (x, y, bw, bh)) in enumerate(w.boxes.items()):
+            lines.append(f"gauge{k:02d}=qerolint!{gauges[name][1]}, {x}, {y}, {bw}, {bh}")
     lines += ["", "[Default View]", "X=0", "Y=0", "SIZE_X=8192", "SIZE_Y=2000", ""]
-    OUT.parent.mkdir(parents=True, exist_ok=True)
     OUT.write_text("\n".join(lines))
-    print(f"make_panel_cfg: {len(placed)} gauges on {len(WINDOWS)} windows in {OUT.relative_to(ROOT)}")
+
+
+def write_drawing(windows):
+    """One block per window: its file and size, the gauge boxes (kept clear of
+    plate seams), section frames, legends and mimic lines."""
+    out = ["# The window backgrounds, for tools/panel/make_backgrounds.cpp. Written by tools/make_panel_cfg.py."]
+    for w in windows:
+        out.append(f"window {w.file} {w.size[0]} {w.size[1]}")
+        for name, (x, y, bw, bh) in w.boxes.items():
+            if name not in OVERLAYS:
+                out.append(f"gauge {x} {y} {bw} {bh}")
+        for x, y, bw, bh in w.bands:
+            out.append(f"band {x} {y} {bw} {bh}")
+        for x, y, bw, bh in w.keys:
+            out.append(f"key {x} {y} {bw} {bh}")
+        for x, y, sw, sh, title in w.sections:
+            out.append(f"section {x} {y} {sw} {sh} {title}".rstrip())
+        for x, y, align, text in w.legends:
+            out.append(f"legend {x:.0f} {y:.0f} {align} {text}")
+        for kind, path in w.lines:
+            r, g, b = COLOURS[kind]
+            width = 3 if kind in ("dc", "ac", "fuel") else 4
+            out.append(f"line {r} {g} {b} {width} " + " ".join(f"{x:.0f} {y:.0f}" for x, y in path))
+    DRAWING.write_text("\n".join(out) + "\n")
+
+
+def main():
+    global SIZE
+    gauges = gauge_table()
+    SIZE = natural_sizes(gauges)
+    windows = [make() for make in LAYOUT]
+    check(windows, gauges)
+    OUT.parent.mkdir(parents=True, exist_ok=True)
+    write_cfg(windows, gauges)
+    write_drawing(windows)
+    count = sum(len(w.boxes) for w in windows)
+    print(f"make_panel_cfg: {count} gauges on {len(windows)} windows in {OUT.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":

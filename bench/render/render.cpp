@@ -44,6 +44,8 @@ std::unique_ptr<Renderer> Renderer::create(const std::string& module_path, const
 Renderer::~Renderer() {
     for (auto& [bitmap, surface] : pictures_)
         if (surface != nullptr) cairo_surface_destroy(surface);
+    for (auto& [path, surface] : backgrounds_)
+        if (surface != nullptr) cairo_surface_destroy(surface);
 }
 
 cairo_surface_t* Renderer::picture(int32_t bitmap) {
@@ -53,6 +55,16 @@ cairo_surface_t* Renderer::picture(int32_t bitmap) {
     cairo_surface_t* surface = artwork::load_bmp8(directory_ + "/" + std::to_string(bitmap) + ".bmp", error);
     if (surface == nullptr) problems_.push_back(error);
     pictures_[bitmap] = surface;
+    return surface;
+}
+
+cairo_surface_t* Renderer::background(const std::string& path) {
+    const auto found = backgrounds_.find(path);
+    if (found != backgrounds_.end()) return found->second;
+    std::string error;
+    cairo_surface_t* surface = artwork::load_bmp8(path, error);
+    if (surface == nullptr) problems_.push_back(error);
+    backgrounds_[path] = surface;
     return surface;
 }
 
@@ -126,12 +138,19 @@ void Renderer::draw_gauge(cairo_t* cr, Host& host, const Placement& placement) {
     cairo_restore(cr);
 }
 
-cairo_surface_t* Renderer::draw_window(Host& host, int32_t width, int32_t height, const std::vector<Placement>& gauges) {
+cairo_surface_t* Renderer::draw_window(Host& host, int32_t width, int32_t height, const std::vector<Placement>& gauges,
+                                       const std::string& background_path) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::clamp(width, 1, 8192), std::clamp(height, 1, 8192));
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.16, 0.17, 0.19);
     cairo_paint(cr);
+    // The host draws the bitmap at its own size from the window's corner.
+    cairo_surface_t* plate = background_path.empty() ? nullptr : background(background_path);
+    if (plate != nullptr) {
+        cairo_set_source_surface(cr, plate, 0, 0);
+        cairo_paint(cr);
+    }
     for (const Placement& placement : gauges) draw_gauge(cr, host, placement);
     cairo_destroy(cr);
     cairo_surface_flush(surface);

@@ -36,9 +36,11 @@ public:
 
     const std::vector<artwork::GaugePlan>& plans() const { return plans_; }
 
-    // A new ARGB32 surface of the window's size with the gauges drawn on it,
+    // A new ARGB32 surface of the window's size: its background bitmap (the
+    // file at `background_path`, none when empty) and the gauges drawn on it,
     // in order. The caller destroys it.
-    cairo_surface_t* draw_window(Host& host, int32_t width, int32_t height, const std::vector<Placement>& gauges);
+    cairo_surface_t* draw_window(Host& host, int32_t width, int32_t height, const std::vector<Placement>& gauges,
+                                 const std::string& background_path = {});
     void draw_gauge(cairo_t* cr, Host& host, const Placement& placement);
 
     // Pictures that could not be read, once each.
@@ -47,10 +49,12 @@ public:
 private:
     Renderer() = default;
     cairo_surface_t* picture(int32_t bitmap);
+    cairo_surface_t* background(const std::string& path);
 
     std::vector<artwork::GaugePlan> plans_;
     std::string directory_;
     std::map<int32_t, cairo_surface_t*> pictures_;
+    std::map<std::string, cairo_surface_t*> backgrounds_;
     std::vector<std::string> problems_;
 };
 

@@ -40,6 +40,7 @@ struct WindowToDraw {
     std::string ident;
     int32_t width = 0, height = 0;
     std::vector<Placement> gauges;
+    std::string background;   // the background bitmap's path, empty for none
 };
 
 // Draws the windows at the host's present state when asked, once.
@@ -60,7 +61,7 @@ private:
     void draw(Host& host) {
         drawn_ = true;
         for (const WindowToDraw& window : windows_) {
-            cairo_surface_t* surface = renderer_.draw_window(host, window.width, window.height, window.gauges);
+            cairo_surface_t* surface = renderer_.draw_window(host, window.width, window.height, window.gauges, window.background);
             const std::string path =
                 prefix_ + "-" + file_part(window.ident) + (at_ > 0 ? "-at" + std::to_string(at_) : "") + ".png";
             (write_png(surface, path) ? written : failed).push_back(path);
@@ -91,6 +92,10 @@ int render(const Options& options, std::ostream& out, std::ostream& err) {
     }
     const PanelConfig config = parse_panel_config(text);
     const std::string panel_name = options.panel_path.empty() ? "panel.cfg" : options.panel_path;
+    // Background bitmaps lie beside the panel file they belong to.
+    std::string panel_directory = QEROLINT_PANEL_DIR;
+    if (!options.panel_path.empty()) panel_directory = std::filesystem::path(options.panel_path).parent_path().string();
+    if (panel_directory.empty()) panel_directory = ".";
     for (const std::string& error : config.errors) err << panel_name << ":" << error << "\n";
     if (!config.errors.empty()) return exit_not_run;
 
@@ -106,7 +111,8 @@ int render(const Options& options, std::ostream& out, std::ostream& err) {
         if (options.window != "all" && options.window != window.ident && options.window != window.section &&
             options.window != std::to_string(w))
             continue;
-        WindowToDraw draw{window.ident, window.width, window.height, {}};
+        WindowToDraw draw{window.ident, window.width, window.height, {}, {}};
+        if (!window.background.empty()) draw.background = panel_directory + "/" + window.background;
         for (const PanelGauge& placed : window.gauges) {
             int index = -1;
             for (std::size_t g = 0; g < renderer->plans().size(); ++g)
