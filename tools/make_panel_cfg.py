@@ -59,11 +59,19 @@ def natural_sizes(gauges):
     return sizes
 
 
+def text_box(x, y, align, text):
+    """A legend's rough extent: B612 Bold at 9 px is about 6.4 px a letter."""
+    width = 6.4 * len(text)
+    left = {"l": x, "r": x - width, "c": x - width / 2}[align]
+    return [left, y - 6, width, 12]
+
+
 class Window:
     def __init__(self, title, ident, file):
         self.title, self.ident, self.file = title, ident, file
         self.boxes = {}           # name -> [x, y, w, h], in placing order
         self.sections, self.legends, self.lines = [], [], []
+        self.legend_boxes = {}        # name -> the rough extents of its engraved legends
         self.bands, self.keys = [], []   # darker plates (the glareshield); frames of push areas
         self.size = None
 
@@ -73,6 +81,8 @@ class Window:
             sys.exit(f"make_panel_cfg: {name} placed twice on {self.title}")
         w, h = SIZE[name]
         self.boxes[name] = [round(x), round(y), w, h]
+        if name.startswith("toggle_pan_"):   # window buttons are bare push areas
+            self.key(name)
         return self.boxes[name]
 
     def row(self, names, x, y, gap=10, align="top"):
@@ -102,7 +112,7 @@ class Window:
 
     # ---- background drawing
     def section(self, title, names, pad=PAD):
-        boxes = [self.boxes[n] for n in names]
+        boxes = [self.boxes[n] for n in names] + [b for n in names for b in self.legend_boxes.get(n, [])]
         x0, y0 = min(b[0] for b in boxes) - pad, min(b[1] for b in boxes) - pad - (TITLE if title else 0)
         x1, y1 = max(b[0] + b[2] for b in boxes) + pad, max(b[1] + b[3] for b in boxes) + pad
         self.sections.append((x0, y0, x1 - x0, y1 - y0, title))
@@ -118,6 +128,7 @@ class Window:
         spots = {"right": (x + w + 4, y + h / 2, "l"), "left": (x - 4, y + h / 2, "r"),
                  "above": (x + w / 2, y - 6, "c"), "below": (x + w / 2, y + h + 8, "c")}
         self.legends.append((*spots[side], text))
+        self.legend_boxes.setdefault(name, []).append(text_box(*spots[side], text))
 
     def label(self, x, y, text, align="c"):
         self.legends.append((x, y, align, text))
@@ -153,6 +164,9 @@ class Window:
         """The window as large as its sections and gauges, plus the margin."""
         extents = [(b[0], b[1], b[0] + b[2], b[1] + b[3]) for n, b in self.boxes.items() if n not in OVERLAYS]
         extents += [(s[0], s[1], s[0] + s[2], s[1] + s[3]) for s in self.sections]
+        for legend in self.legends:
+            x, y, bw, bh = text_box(*legend)
+            extents.append((x, y, x + bw, y + bh))
         x1 = max(e[2] for e in extents) + MARGIN
         y1 = max(e[3] for e in extents) + MARGIN
         for n in OVERLAYS & self.boxes.keys():
@@ -264,7 +278,6 @@ def main_panel():
     for name, label in buttons:
         bw, bh = SIZE[name]
         w.put(name, x, bottom - bh)
-        w.key(name)
         w.label(x + bw / 2, bottom + 12, label)
         x += bw + 14
     w.fit(MAIN_SIZE)
@@ -281,10 +294,10 @@ def gear():
     w.put("Gearh", 210, y + 16)
     w.legend("Gearh", "GEAR")
     w.section("LANDING GEAR", ["gearind", "Gearh"], pad=PAD + 4)
-    w.col(["DoorOpen", "GndPlugDoor", "aircondopen"], 290, y + 10, gap=14)
+    w.col(["DoorOpen", "GndPlugDoor", "aircondopen"], 270, y + 10, gap=14)
     for name, text in [("DoorOpen", "DOOR OPEN"), ("GndPlugDoor", "GND PLUG DOOR"), ("aircondopen", "AIR COND DOOR")]:
         w.legend(name, text)
-    w.section("DOORS", ["DoorOpen", "GndPlugDoor", "aircondopen"], pad=PAD + 50)
+    w.section("DOORS", ["DoorOpen", "GndPlugDoor", "aircondopen"])
     y2 = y + 150
     w.put("askidred", 20, y2)
     w.put("askidgreen", 95, y2 + 4)
@@ -310,19 +323,20 @@ def autopilot():
     # The glareshield: its lighting overlay spans the whole strip.
     w = Window("Autopilot and flight director", "10045", "autopilot.bmp")
     w.put("panelnight_w", 0, 0)
-    y = 22
-    w.put("fdswide", 60, y - 6)
-    w.section("FD MODE", ["fdswide"])
-    w.put("aprdy", 300, y + 30)
-    w.section("AP READY", ["aprdy"])
-    w.row(["ap", "apseul"], 600, y, gap=20)
-    w.section("AUTOPILOT", ["ap", "apseul"])
-    w.row(["apsurf_elev", "apsurf_ail", "apsurf_rud"], 1100, y + 40, gap=16)
+    y = 28
+    w.put("fdswide", 110, 10)
+    w.legend("fdswide", "FD MODE", "left")
+    w.section("", ["fdswide"], pad=4)
+    w.put("aprdy", 330, y + 24)
+    w.section("AP READY", ["aprdy"], pad=4)
+    w.row(["ap", "apseul"], 620, y, gap=20)
+    w.section("AUTOPILOT", ["ap", "apseul"], pad=4)
+    w.row(["apsurf_elev", "apsurf_ail", "apsurf_rud"], 1110, y + 30, gap=16)
     for name, text in [("apsurf_elev", "ELEV"), ("apsurf_ail", "AIL"), ("apsurf_rud", "RUD")]:
         w.legend(name, text, "below")
     w.section("AP TRIM", ["apsurf_elev", "apsurf_ail", "apsurf_rud"], pad=PAD + 6)
-    w.put("setalt", 1360, y + 40)
-    w.put("altalert", 1560, y + 58)
+    w.put("setalt", 1370, y + 34)
+    w.put("altalert", 1570, y + 52)
     w.legend("altalert", "ALERT", "below")
     w.section("ALTITUDE SELECT", ["setalt", "altalert"], pad=PAD + 10)
     w.fit()
@@ -594,13 +608,13 @@ def fuel():
         w.put(f"fuel_qtty_{tank}", x, y)
         w.put(f"fuel_testsw_{tank}", x + 114, y + 40)
         w.legend(f"fuel_testsw_{tank}", "T", "below")
-    w.section("FUEL QUANTITY", [f"fuel_qtty_{t}" for t in cols] + ["fuel_testsw_aux_right"])
-    py = w.below("fuel_qtty_main_left", 40)
+    py = w.below("fuel_qtty_main_left", 8)
     w.put("fuel_lowlvl_lh", 236, py)
     w.put("fuel_lowlvl_rh", 516, py)
     w.legend("fuel_lowlvl_lh", "LOW LEVEL", "left")
     w.legend("fuel_lowlvl_rh", "LOW LEVEL")
-    sy = py + 50
+    w.section("FUEL QUANTITY", [f"fuel_qtty_{t}" for t in cols] + ["fuel_testsw_aux_right", "fuel_lowlvl_lh"])
+    sy = py + 110
     w.put("fuel_pumps_lh", 130, sy)
     w.put("fuel_valves_lh", 250, sy + 6)
     w.put("fuel_crossfeed", 380, sy + 6)
@@ -682,7 +696,7 @@ def check(windows, gauges):
         sys.exit("make_panel_cfg: " + "\n  ".join(problems))
 
 
-def write_cfg(windows, gauges):
+def cfg_text(windows, gauges):
     lines = ["// The cockpit of the aircraft, for the simulator's panel system: one window",
              "// section for each window the gauges open and close, each with its",
              "// background bitmap. Written by tools/make_panel_cfg.py; every gauge of",
@@ -698,10 +712,10 @@ def write_cfg(windows, gauges):
         for k, (name, (x, y, bw, bh)) in enumerate(w.boxes.items()):
             lines.append(f"gauge{k:02d}=qerolint!{gauges[name][1]}, {x}, {y}, {bw}, {bh}")
     lines += ["", "[Default View]", "X=0", "Y=0", "SIZE_X=8192", "SIZE_Y=2000", ""]
-    OUT.write_text("\n".join(lines))
+    return "\n".join(lines)
 
 
-def write_drawing(windows):
+def drawing_text(windows):
     """One block per window: its file and size, the gauge boxes (kept clear of
     plate seams), section frames, legends and mimic lines."""
     out = ["# The window backgrounds, for tools/panel/make_backgrounds.cpp. Written by tools/make_panel_cfg.py."]
@@ -722,7 +736,7 @@ def write_drawing(windows):
             r, g, b = COLOURS[kind]
             width = 3 if kind in ("dc", "ac", "fuel") else 4
             out.append(f"line {r} {g} {b} {width} " + " ".join(f"{x:.0f} {y:.0f}" for x, y in path))
-    DRAWING.write_text("\n".join(out) + "\n")
+    return "\n".join(out) + "\n"
 
 
 def main():
@@ -731,9 +745,18 @@ def main():
     SIZE = natural_sizes(gauges)
     windows = [make() for make in LAYOUT]
     check(windows, gauges)
+    outputs = {OUT: cfg_text(windows, gauges), DRAWING: drawing_text(windows)}
+    if sys.argv[1:] == ["--check"]:
+        stale = [str(path.relative_to(ROOT)) for path, text in outputs.items()
+                 if not path.exists() or path.read_text() != text]
+        if stale:
+            sys.exit(f"make_panel_cfg: out of date with the layout or the artwork: {', '.join(stale)}"
+                     " (run tools/make_panel_cfg.py and rebuild panel_backgrounds)")
+        print("make_panel_cfg: panel.cfg and the drawing list are up to date")
+        return
     OUT.parent.mkdir(parents=True, exist_ok=True)
-    write_cfg(windows, gauges)
-    write_drawing(windows)
+    for path, text in outputs.items():
+        path.write_text(text)
     count = sum(len(w.boxes) for w in windows)
     print(f"make_panel_cfg: {count} gauges on {len(windows)} windows in {OUT.relative_to(ROOT)}")
 
