@@ -26,6 +26,9 @@ MARGIN = 12        # window edge to the nearest section frame
 TITLE = 18         # a section's title band above its gauges
 PAD = 8            # a section frame's distance from its gauges
 
+# The buttons that close the window they sit on.
+CLOSERS = {"toggle_pan_elec2", "toggle_pan_up22", "toggle_pan_up32", "toggle_pan_ped2", "toggle_pan_fuel2"}
+
 # Mimic line colours (the style guide's palette).
 COLOURS = {
     "dc": (236, 236, 228), "ac": (236, 236, 228), "fuel": (236, 236, 228), "air": (170, 190, 205),
@@ -83,6 +86,8 @@ class Window:
         self.boxes[name] = [round(x), round(y), w, h]
         if name.startswith("toggle_pan_"):   # window buttons are bare push areas
             self.key(name)
+        if name in CLOSERS:
+            self.legend(name, "CLOSE", "below")
         return self.boxes[name]
 
     def row(self, names, x, y, gap=10, align="top"):
@@ -147,7 +152,12 @@ class Window:
         leaving a top or bottom edge vertically, a side edge horizontally."""
         path = []
         for a, b in zip(points, points[1:]):
-            (ax, ay, aside), (bx, by, _bside) = self.anchor(a), self.anchor(b)
+            (ax, ay, aside), (bx, by, bside) = self.anchor(a), self.anchor(b)
+            # edges of boxes of a row or column meet straight, not with a jog
+            if aside in ("l", "r") and bside in ("l", "r") and abs(ay - by) < 10:
+                by = ay
+            if aside in ("t", "b") and bside in ("t", "b") and abs(ax - bx) < 10:
+                bx = ax
             if not path:
                 path.append((ax, ay))
             if ax != bx and ay != by:
@@ -384,7 +394,6 @@ def pedestal():
     w.put("cvoicerec", 460, ry2)
     w.section("VOICE RECORDER", ["cvoicerec"])
     w.put("toggle_pan_ped2", 700, ry2 - 6)
-    w.label(700 + 57, ry2 + 124, "CLOSE")
     w.fit()
     return w
 
@@ -418,7 +427,6 @@ def upper2():
     w.row(["up2_sw", "up2_vibr"], x, w.below("navbeacon", 12), gap=16)
     w.section("LIGHTS / SIGNS", ["landlights", "taxilights", "navbeacon", "callsigns", "up2_sw", "up2_vibr"])
     w.put("toggle_pan_up22", w.right("taxilights", 40), ly)
-    w.label(w.right("taxilights", 40) + 35, ly + 86, "CLOSE")
     # engine bleed to the engine anti-ice valves
     w.line("air", ("deice_eng_lh", "r"), ("deice_eng_light", "l"))
     w.line("air", ("deice_eng_light", "r"), ("deice_eng_rh", "l"))
