@@ -107,6 +107,11 @@ class Window:
             y += h + gap
         return y - gap
 
+    def panel(self, name, x, y, title):
+        """One instrument on its own titled plate."""
+        self.put(name, x, y)
+        self.section(title, [name])
+
     def right(self, name, gap=10):
         x, _y, w, _h = self.boxes[name]
         return x + w + gap
@@ -216,8 +221,7 @@ def main_panel():
             lw, lh = SIZE[name]
             w.put(name, lx + c * 92 + (88 - lw) / 2, gy - 6 + r * 46 + (44 - lh) / 2)
     w.section("MASTER WARNING", sum(lamps, []))
-    w.put("omi", lx + 570, gy + 6)
-    w.section("MARKER", ["omi"])
+    w.panel("omi", lx + 570, gy + 6, "MARKER")
     w.col(["th_val", "eng_rev"], lx + 680, gy - 4, gap=12, width=150)
     w.section("THRUST", ["th_val", "eng_rev"])
     w.put("compass", lx + 850, gy - 12)
@@ -315,16 +319,7 @@ def gear():
     w.put("ParkBind", 95, y2 + 30)
     w.legend("ParkBind", "PARK BRAKE")
     w.section("BRAKES", ["askidred", "askidgreen", "ParkBind"], pad=PAD + 4)
-    w.put("flapsind", 260, y2 - 10)
-    w.section("FLAPS", ["flapsind"])
-    w.fit()
-    return w
-
-
-def clock():
-    w = Window("Clock", "10040", "clock.bmp")
-    w.put("montre", MARGIN + PAD, MARGIN + PAD + TITLE)
-    w.section("CLOCK", ["montre"])
+    w.panel("flapsind", 260, y2 - 10, "FLAPS")
     w.fit()
     return w
 
@@ -372,27 +367,21 @@ def pedestal():
     w.put("ParkBLev", 600, y + 70)
     w.legend("ParkBLev", "PARK", "below")
     w.section("FLAPS / PARK BRAKE", ["flapsh", "ParkBLev"], pad=PAD + 6)
-    w.put("engstart", 690, y)
-    w.section("ENGINE START", ["engstart"])
+    w.panel("engstart", 690, y, "ENGINE START")
     w.row(["eng1_extinct", "eng2_extinct"], 690, y + 190, gap=10)
     w.section("FIRE", ["eng1_extinct", "eng2_extinct"])
     # radios in rows below, as on a pedestal
     ry = w.below("eng_throttles", 44)
     w.row(["radios_com1", "radios_nav1", "radios_nav2"], 30, ry, gap=12)
     w.section("COM 1 / NAV", ["radios_com1", "radios_nav1", "radios_nav2"])
-    w.put("radios_adf1", 370, ry)
-    w.section("ADF 1", ["radios_adf1"])
+    w.panel("radios_adf1", 370, ry, "ADF 1")
     w.put("toggle_radios2", 610, ry)
     w.label(610 + 40, ry + 103, "COM2 / ADF2")
-    w.put("radios_hf", 720, ry)
-    w.section("HF", ["radios_hf"])
+    w.panel("radios_hf", 720, ry, "HF")
     ry2 = ry + 160
-    w.put("radios_tsp", 30, ry2)
-    w.section("TRANSPONDER", ["radios_tsp"])
-    w.put("radios_sound", 260, ry2)
-    w.section("AUDIO", ["radios_sound"])
-    w.put("cvoicerec", 460, ry2)
-    w.section("VOICE RECORDER", ["cvoicerec"])
+    w.panel("radios_tsp", 30, ry2, "TRANSPONDER")
+    w.panel("radios_sound", 260, ry2, "AUDIO")
+    w.panel("cvoicerec", 460, ry2, "VOICE RECORDER")
     w.put("toggle_pan_ped2", 700, ry2 - 6)
     w.fit()
     return w
@@ -401,10 +390,8 @@ def pedestal():
 def com2():
     w = Window("ADF2 and COM2", "10055", "com2_adf2.bmp")
     y = MARGIN + PAD + TITLE
-    w.put("radios_com2", 20, y)
-    w.section("COM 2", ["radios_com2"])
-    w.put("radios_adf2", 150, y)
-    w.section("ADF 2", ["radios_adf2"])
+    w.panel("radios_com2", 20, y, "COM 2")
+    w.panel("radios_adf2", 150, y, "ADF 2")
     w.fit()
     return w
 
@@ -454,10 +441,8 @@ def upper3():
     w.put("pressu_cabinxs", px, w.below("pressu_cabinctrl", 20))
     w.section("PRESSURISATION", ["pressu_cabinctrl", "pressu_alti", "pressu_vsi", "pressu_cabinxs"])
     fy = w.below("pressu_cabinxs", 44)
-    w.put("fuel_heat", px, fy)
-    w.section("FUEL HEAT", ["fuel_heat"])
-    w.put("radiocool", px + 310, fy)
-    w.section("RADIO RACK", ["radiocool"])
+    w.panel("fuel_heat", px, fy, "FUEL HEAT")
+    w.panel("radiocool", px + 310, fy, "RADIO RACK")
     w.put("up3_light1", px + 310, w.below("radiocool", 40))
     w.put("up3_light2", px + 415, w.below("radiocool", 60))
     w.put("up3_light3", px + 435, w.below("radiocool", 60))
@@ -486,12 +471,9 @@ def gps():
 def tadg():
     w = Window("TADG and panel lighting", "10090", "tadg.bmp")
     y = MARGIN + PAD + TITLE
-    w.put("commut_batt", 20, y)
-    w.section("BATTERY", ["commut_batt"])
-    w.put("tadg_sw", 150, y)
-    w.section("TADG", ["tadg_sw"])
-    w.put("sw_uplight", 150, w.below("tadg_sw", 44))
-    w.section("PANEL LIGHTING", ["sw_uplight"])
+    w.panel("commut_batt", 20, y, "BATTERY")
+    w.panel("tadg_sw", 150, y, "TADG")
+    w.panel("sw_uplight", 150, w.below("tadg_sw", 44), "PANEL LIGHTING")
     w.fit()
     return w
 
@@ -579,30 +561,13 @@ def hydraulics():
 def servos():
     w = Window("Overhead: servo controls", "10120", "servos.bmp")
     y = MARGIN + PAD + TITLE
-    w.put("servos", 80, y)
-    w.section("SERVO CONTROLS", ["servos"])
-    w.put("emerg_lev", 80, w.below("servos", 44))
-    w.section("EMERGENCY LEVERS", ["emerg_lev"])
+    w.panel("servos", 80, y, "SERVO CONTROLS")
+    w.panel("emerg_lev", 80, w.below("servos", 44), "EMERGENCY LEVERS")
     sx, sy, sw, sh = w.boxes["servos"]
     for n, kind in enumerate(["green", "blue"]):
         yy = sy + sh * (0.35 + 0.3 * n)
         w.line(kind, (24, yy), ("servos", "l", 0.35 + 0.3 * n))
         w.label(22, yy - 9, kind.upper(), "l")
-    w.fit()
-    return w
-
-
-def failures():
-    w = Window("Start and failures", "10140", "failures.bmp")
-    w.put("failures", MARGIN, MARGIN)
-    w.fit()
-    return w
-
-
-def battery():
-    w = Window("Battery master switch", "10150", "battery.bmp")
-    w.put("elec_mas_sw", MARGIN + PAD, MARGIN + PAD + TITLE)
-    w.section("BATTERY MASTER", ["elec_mas_sw"])
     w.fit()
     return w
 
@@ -663,22 +628,32 @@ def fuel():
     return w
 
 
-def overview():
-    w = Window("Overview", "10510", "overview.bmp")
-    w.put("panel_overview", 0, 0)
-    w.size = SIZE["panel_overview"]
-    return w
+def one_gauge(title, ident, file, name, section_title):
+    """A window holding one instrument on a titled plate."""
+    def make():
+        w = Window(title, ident, file)
+        w.panel(name, MARGIN + PAD, MARGIN + PAD + TITLE, section_title)
+        w.fit()
+        return w
+    return make
 
 
-def start_choice():
-    w = Window("Start choice", "10520", "start_choice.bmp")
-    w.put("panload", 0, 0)
-    w.size = SIZE["panload"]
-    return w
+def whole_window(title, ident, file, name, margin=0):
+    """A window that is one gauge's picture, with `margin` of plate round it."""
+    def make():
+        w = Window(title, ident, file)
+        w.put(name, margin, margin)
+        w.size = (SIZE[name][0] + 2 * margin, SIZE[name][1] + 2 * margin)
+        return w
+    return make
 
 
-LAYOUT = [main_panel, gear, clock, autopilot, pedestal, com2, upper2, upper3, gps, tadg, electrical, hydraulics,
-          servos, failures, battery, fuel, overview, start_choice]
+LAYOUT = [main_panel, gear, one_gauge("Clock", "10040", "clock.bmp", "montre", "CLOCK"), autopilot, pedestal, com2,
+          upper2, upper3, gps, tadg, electrical, hydraulics, servos,
+          whole_window("Start and failures", "10140", "failures.bmp", "failures", MARGIN),
+          one_gauge("Battery master switch", "10150", "battery.bmp", "elec_mas_sw", "BATTERY MASTER"), fuel,
+          whole_window("Overview", "10510", "overview.bmp", "panel_overview"),
+          whole_window("Start choice", "10520", "start_choice.bmp", "panload")]
 
 
 def overlaps(a, b):
