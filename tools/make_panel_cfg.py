@@ -9,6 +9,7 @@ tools/panel/make_backgrounds.cpp paints.
 Run from anywhere after changing the layout below, the gauge table or the
 artwork's sizes; commit both outputs, then rebuild the `panel_backgrounds`
 target."""
+import math
 import re
 import struct
 import sys
@@ -186,7 +187,7 @@ class Window:
         y1 = max(e[3] for e in extents) + MARGIN
         for n in OVERLAYS & self.boxes.keys():
             x1, y1 = max(x1, self.boxes[n][0] + self.boxes[n][2]), max(y1, self.boxes[n][1] + self.boxes[n][3])
-        self.size = (max(x1, min_size[0]), max(y1, min_size[1]))
+        self.size = (max(math.ceil(x1), min_size[0]), max(math.ceil(y1), min_size[1]))
 
 
 # --------------------------------------------------------------------- the main panel
@@ -540,20 +541,30 @@ def electrical():
 
 
 def hydraulics():
+    # Red (emergency) and green (normal) feed the brakes, left; blue and yellow
+    # (back-up) run off to the servo controls, right; the reservoirs between.
     w = Window("Overhead: hydraulics", "10110", "hydraulics.bmp")
     y = MARGIN + PAD + TITLE
-    w.put("hydrau_level", 20, y + 40)
-    w.row(["hydrau_greenpress", "hydrau_bluepress"], 190, y, gap=24)
-    w.row(["hydrau_redpress", "hydrau_yellowpress"], w.right("hydrau_bluepress", 60), y + 17, gap=24)
-    w.put("hydrau_warnlights", 190, w.below("hydrau_greenpress", 40))
-    w.put("hydrau_brakes", w.right("hydrau_warnlights", 60), w.below("hydrau_redpress", 40))
-    w.section("HYDRAULICS", ["hydrau_level", "hydrau_greenpress", "hydrau_yellowpress", "hydrau_warnlights",
+    w.put("hydrau_redpress", 20, y + 17)
+    w.put("hydrau_greenpress", 147, y)
+    w.put("hydrau_level", 263, y + 38)
+    w.put("hydrau_bluepress", 397, y)
+    w.put("hydrau_yellowpress", 522, y + 17)
+    w.put("hydrau_brakes", 20, w.below("hydrau_greenpress", 60))
+    w.put("hydrau_warnlights", 440, w.below("hydrau_greenpress", 150))
+    w.section("HYDRAULICS", ["hydrau_redpress", "hydrau_greenpress", "hydrau_yellowpress", "hydrau_warnlights",
                              "hydrau_brakes"])
-    for kind, gauge in [("green", "hydrau_greenpress"), ("blue", "hydrau_bluepress")]:
-        w.line(kind, ("hydrau_level", "r", 0.35 if kind == "green" else 0.65), (gauge, "l", 0.8 if kind == "green" else 0.9))
-        w.line(kind, (gauge, "b"), ("hydrau_brakes", "t", 0.3 if kind == "green" else 0.45))
-    for kind, gauge in [("red", "hydrau_redpress"), ("yellow", "hydrau_yellowpress")]:
-        w.line(kind, (gauge, "b"), ("hydrau_brakes", "t", 0.65 if kind == "red" else 0.85))
+    w.line("green", ("hydrau_level", "l", 0.5), ("hydrau_greenpress", "r", 0.55))
+    w.line("blue", ("hydrau_level", "r", 0.5), ("hydrau_bluepress", "l", 0.55))
+    brakes_x, _by, brakes_w, _bh = w.boxes["hydrau_brakes"]
+    for kind in ("red", "green"):
+        gx, _gy, gw, _gh = w.boxes[f"hydrau_{kind}press"]
+        w.line(kind, (f"hydrau_{kind}press", "b"), ("hydrau_brakes", "t", (gx + gw / 2 - brakes_x) / brakes_w))
+    exit_x, run_y = w.right("hydrau_yellowpress", 40), w.below("hydrau_bluepress", 40)
+    for n, kind in enumerate(("blue", "yellow")):
+        gx, _gy, gw, _gh = w.boxes[f"hydrau_{kind}press"]
+        w.line(kind, (f"hydrau_{kind}press", "b"), (gx + gw / 2, run_y + 14 * n), (exit_x, run_y + 14 * n))
+    w.label(exit_x, run_y + 34, "TO SERVO CONTROLS", "r")
     w.fit()
     return w
 
@@ -561,13 +572,14 @@ def hydraulics():
 def servos():
     w = Window("Overhead: servo controls", "10120", "servos.bmp")
     y = MARGIN + PAD + TITLE
-    w.panel("servos", 80, y, "SERVO CONTROLS")
-    w.panel("emerg_lev", 80, w.below("servos", 44), "EMERGENCY LEVERS")
+    w.panel("servos", 90, y, "SERVO CONTROLS")
+    w.panel("emerg_lev", 90, w.below("servos", 44), "EMERGENCY LEVERS")
+    # the circuits that drive the servos: green and blue, yellow in back-up
     sx, sy, sw, sh = w.boxes["servos"]
-    for n, kind in enumerate(["green", "blue"]):
-        yy = sy + sh * (0.35 + 0.3 * n)
-        w.line(kind, (24, yy), ("servos", "l", 0.35 + 0.3 * n))
-        w.label(22, yy - 9, kind.upper(), "l")
+    for n, kind in enumerate(["green", "blue", "yellow"]):
+        yy = sy + sh * (0.25 + 0.25 * n)
+        w.line(kind, (20, yy), ("servos", "l", 0.25 + 0.25 * n))
+        w.label(20, yy - 8, kind.upper(), "l")
     w.fit()
     return w
 
