@@ -592,7 +592,7 @@ def fuel():
     for tank, x in cols.items():
         w.put(f"fuel_qtty_{tank}", x, y)
         w.put(f"fuel_testsw_{tank}", x + 114, y + 40)
-        w.legend(f"fuel_testsw_{tank}", "T", "below")
+        w.legend(f"fuel_testsw_{tank}", "TEST", "below")
     py = w.below("fuel_qtty_main_left", 8)
     w.put("fuel_lowlvl_lh", 240, py)
     w.put("fuel_lowlvl_rh", 512, py)
@@ -623,7 +623,7 @@ def fuel():
     w.label(535, w.below("fuel_temp_right", 14), "FUEL TEMP ENG 2")
     w.section("FEED", ["fuel_bp_left", "fuel_bp_right", "fuel_pumps_lh", "fuel_pumps_rh", "fuel_temp_left",
                        "fuel_press"])
-    w.put("toggle_pan_fuel2", 650, ty + 10)
+    w.put("toggle_pan_fuel2", 606, ty - 40)
     # tanks through pumps and valves to the engines; the crossfeed between the sides
     w.line("fuel", ("fuel_qtty_aux_left", "b"), ("fuel_pumps_lh", "t", 0.3))
     w.line("fuel", ("fuel_qtty_main_left", "b", 0.85), ("fuel_pumps_lh", "t", 0.8))
@@ -636,6 +636,11 @@ def fuel():
     w.line("fuel", ("fuel_valves_lh", "b", 0.3), ("fuel_temp_left", "t", 0.5))
     w.line("fuel", ("fuel_valves_rh", "b", 0.7), ("fuel_temp_right", "t", 0.5))
     w.line("fuel", ("fuel_crossfeed", "b", 0.5), ("fuel_press", "t", 0.5))
+    # the LP cocks, last before each engine
+    for cock, engine in [("fuel_bp_left", "fuel_temp_left"), ("fuel_bp_right", "fuel_temp_right")]:
+        cx, _cy, cw, _ch = w.boxes[cock]
+        ex, ey, _ew, eh = w.boxes[engine]
+        w.line("fuel", (cock, "b"), (cx + cw / 2, ey + eh / 2), (engine, "l" if cx < ex else "r"))
     w.fit()
     return w
 
