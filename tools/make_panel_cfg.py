@@ -205,18 +205,15 @@ def main_panel():
     w.put("panel_display", gx, 0)
     w.put("panelnight", gx, 15)       # overlay: the glareshield lit at night
     w.bands.append((0, 15, MAIN_SIZE[0], SIZE["panelnight"][1]))
-    # glareshield: flight director, GPWS, the warning lights, marker lamps, thrust readouts, compass
+    # glareshield: flight director, the warning lights, marker lamps, thrust readouts, standby compass
     gy = 50
     w.row(["fdsw", "fdtrim"], gx + 24, gy, align="middle")
     w.section("FLIGHT DIR", ["fdsw", "fdtrim"])
-    w.put("gpws", gx + 250, gy - 4)
-    w.put("gpws_ind", gx + 275, gy + 78)
-    w.section("GPWS", ["gpws", "gpws_ind"])
     lamps = [["warn_lhengfire", "warn_rhengfire", "warn_stall", "warn_elec", "warn_servo", "warn_hydlvl"],
              ["warn_lhoilpress", "warn_rhoilpress", "warn_lhfuelpress", "warn_rhfuelpress", "warn_lhfueltemp",
               "warn_rhfueltemp"],
              ["warn_fuellevel", "warn_ice", "warn_cabinexcalt"]]
-    lx = gx + 400
+    lx = gx + 236
     for r, names in enumerate(lamps):
         for c, name in enumerate(names):
             lw, lh = SIZE[name]
@@ -225,7 +222,7 @@ def main_panel():
     w.panel("omi", lx + 570, gy + 6, "MARKER")
     w.col(["th_val", "eng_rev"], lx + 680, gy - 4, gap=12, width=150)
     w.section("THRUST", ["th_val", "eng_rev"])
-    w.put("compass", lx + 850, gy - 12)
+    w.put("compass", lx + 870, gy - 12)
 
     # the captain's basic T, with the instruments around it
     top, second, third = 200, 424, 648
@@ -239,7 +236,10 @@ def main_panel():
     w.put("vor", 157, second)
     w.put("hsi", 361, second)
     w.put("vsi", 598, second)
-    w.put("testgauge2k", 56, third + 40)
+    w.put("testgauge2k", 56, third + 20)
+    w.put("gpws", 20, third + 120)
+    w.put("gpws_ind", 45, third + 200)
+    w.legend("gpws", "GPWS", "above")
     w.put("adf", 157, third)
     w.put("turn", 376, third)
     w.put("tat", 598, third + 15)
@@ -248,7 +248,7 @@ def main_panel():
     w.put("ralt", 861, second + 116)
     w.put("dmeinst", 898, third + 124)
     w.section("", ["mach", "ias", "fdadi", "alti_old", "vor", "hsi", "vsi", "adf", "turn", "acceler", "tat",
-                   "testgauge2k", "horiz_sec", "ralt", "dmeinst"])
+                   "testgauge2k", "gpws_ind", "horiz_sec", "ralt", "dmeinst"])
 
     # engine stack: the left engine left of the right one, row by row
     ex = 1156
