@@ -5,10 +5,12 @@
 // frame/...        a whole frame as the bench runs it: the step log, the
 //                  clocks, the stand-in sound device, every update callback
 //                  and every value callback, with the host operations they call.
-// bench_share/...  the bench's own part of that frame: the host operations
-//                  the frame called, replayed through the host table, the
-//                  sound device played on for one frame, the step log.
-// The table at the end subtracts the two: the module alone.
+// bench_share/...  the bench's own part of that frame: the frame loop itself
+//                  (the same calls, to callbacks that do nothing), the host
+//                  operations the frame called, replayed through the host
+//                  table, the sound device played on for one frame, the step log.
+// hour/...         a simulated hour, 65,520 frames, as one step.
+// The table at the end subtracts the first two: the module alone.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -16,6 +18,8 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <set>
 #include <sstream>
 
 #include "host/runner.h"
@@ -104,10 +108,44 @@ void frame(benchmark::State& state, Cockpit cockpit) {
         host->end_step();
     }
     state.counters["gauges"] = static_cast<double>(host->placement().size());
-    state.counters["host calls"] = static_cast<double>(host->log().host_calls.size());
+    state.counters["host calls"] = static_cast<double>(std::accumulate(
+        host->log().host_call_counts.begin(), host->log().host_call_counts.end(), uint64_t{0}));
 }
 BENCHMARK_CAPTURE(frame, at_rest, Cockpit::at_rest);
 BENCHMARK_CAPTURE(frame, busy, Cockpit::busy);
+
+// The frame loop's own cost: every placed gauge's callback and value
+// callbacks, called as a frame calls them, doing nothing.
+struct IdleGauge {
+    GaugeDescriptor* descriptor;
+    std::vector<Element*> value_elements;
+};
+
+void idle_gauge_callback(GaugeDescriptor*, int32_t, uintptr_t) {}
+double idle_value_callback(Element*) { return 0.0; }
+
+std::vector<IdleGauge> idle_frame_loop(const Host& host) {
+    std::vector<IdleGauge> loop;
+    for (const int index : host.placement()) {
+        const GaugeInfo& gauge = host.module().gauges()[index];
+        IdleGauge& idle = loop.emplace_back(IdleGauge{gauge.descriptor, {}});
+        for (const ValueCall& call : gauge.value_calls) idle.value_elements.push_back(call.element);
+    }
+    return loop;
+}
+
+// Called through these, as the module's are: the compiler cannot leave the calls out.
+GaugeCallback volatile idle_callback = idle_gauge_callback;
+ValueCallback volatile idle_value = idle_value_callback;
+
+void run_idle_frame_loop(const std::vector<IdleGauge>& loop) {
+    const GaugeCallback callback = idle_callback;
+    const ValueCallback value = idle_value;
+    for (const IdleGauge& gauge : loop) {
+        callback(gauge.descriptor, service_update, 0);
+        for (Element* element : gauge.value_elements) benchmark::DoNotOptimize(value(element));
+    }
+}
 
 void bench_share(benchmark::State& state, Cockpit cockpit) {
     Prepared prepared(cockpit);
@@ -116,15 +154,19 @@ void bench_share(benchmark::State& state, Cockpit cockpit) {
         state.SkipWithError("the cockpit did not come up");
         return;
     }
+    host->record_host_calls(true);
     host->begin_step();
     host->run_frame();
     host->end_step();
+    host->record_host_calls(false);
     const std::vector<HostCall> calls = host->log().host_calls;
     const SoundDevice& sound = host->module().sound();
     const auto samples = static_cast<std::size_t>(44100 / host->rate());
+    const std::vector<IdleGauge> loop = idle_frame_loop(*host);
     for (auto _ : state) {
         host->begin_step();
         if (sound.available()) sound.mix(nullptr, samples, 44100);
+        run_idle_frame_loop(loop);
         for (const HostCall& call : calls) replay(*host, call);
         host->end_step();
     }
@@ -133,12 +175,39 @@ void bench_share(benchmark::State& state, Cockpit cockpit) {
 BENCHMARK_CAPTURE(bench_share, at_rest, Cockpit::at_rest);
 BENCHMARK_CAPTURE(bench_share, busy, Cockpit::busy);
 
+// A simulated hour at the default rate, as one step: the time a long
+// scenario or a long monkey run takes.
+void hour(benchmark::State& state, Cockpit cockpit) {
+    Prepared prepared(cockpit);
+    Host* host = prepared.host;
+    if (host == nullptr) {
+        state.SkipWithError("the cockpit did not come up");
+        return;
+    }
+    const std::size_t frames = host->frames_for(3600.0);
+    for (auto _ : state) {
+        host->begin_step();
+        for (std::size_t i = 0; i < frames; ++i) host->run_frame();
+        host->end_step();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK_CAPTURE(hour, at_rest, Cockpit::at_rest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(hour, busy, Cockpit::busy)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Keeps each benchmark's CPU time per frame for the closing table.
 class Summary : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred) nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() * to_nanoseconds(run);
+        // With repetitions the mean stands for the benchmark; without, its one run.
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (run.run_type == Run::RT_Aggregate && !mean) continue;
+            const std::string name = run.run_name.function_name;
+            if (mean || means.count(name) == 0) nanoseconds[name] = run.GetAdjustedCPUTime() * to_nanoseconds(run);
+            if (mean) means.insert(name);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -153,6 +222,8 @@ public:
         row("whole frame", frame_rest, frame_busy);
         row("bench's share", share_rest, share_busy);
         row("module alone", frame_rest - share_rest, frame_busy - share_busy);
+        out << "a simulated hour    " << std::fixed << std::setprecision(3) << std::setw(10)
+            << get("hour/at_rest") / 1e9 << " s " << std::setw(10) << get("hour/busy") / 1e9 << " s\n";
     }
 
 private:
@@ -169,6 +240,7 @@ private:
         return found == nanoseconds.end() ? 0.0 : found->second;
     }
     std::map<std::string, double> nanoseconds;
+    std::set<std::string> means;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/aircraft.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,25 @@ using namespace aircraft_data;
 
 double clamp(double value, double low, double high) { return std::min(std::max(value, low), high); }
 bool finite(double value) { return std::isfinite(value); }
+
+// The rules in table order within each event, sorted by event: the rules of
+// one event are found by a binary search instead of a scan of the table.
+constexpr auto rules_by_event = [] {
+    std::array<uint16_t, std::size(key_rules)> order{};
+    // An insertion sort: stable, and allowed in a constant expression.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::size_t j = i;
+        for (; j > 0 && key_rules[order[j - 1]].event > key_rules[i].event; --j) order[j] = order[j - 1];
+        order[j] = static_cast<uint16_t>(i);
+    }
+    return order;
+}();
+static_assert(std::size(key_rules) <= UINT16_MAX);
+
+struct RuleEvent {
+    bool operator()(uint16_t rule, uint32_t event) const { return key_rules[rule].event < event; }
+    bool operator()(uint32_t event, uint16_t rule) const { return event < key_rules[rule].event; }
+};
 
 // First-order lag toward the target over `seconds`.
 double follow(double value, double target, double seconds, double time_constant) {
@@ -110,10 +130,10 @@ void Aircraft::rest(Host& host) const {
 }
 
 bool Aircraft::key(Host& host, uint32_t event, uint32_t param) {
-    bool known = false;
-    for (const KeyRule& rule : key_rules) {
-        if (rule.event != event) continue;
-        known = true;
+    const auto [first, last] = std::equal_range(rules_by_event.begin(), rules_by_event.end(), event, RuleEvent{});
+    const bool known = first != last;
+    for (auto rule_index = first; rule_index != last; ++rule_index) {
+        const KeyRule& rule = key_rules[*rule_index];
         switch (rule.action) {
             case Action::toggle:
                 if (rule.expression != nullptr)

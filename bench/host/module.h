@@ -19,8 +19,9 @@ namespace qerolint::bench {
 // One value callback of an element, as a frame calls it.
 struct ValueCall {
     Element* element;
-    uint32_t index;      // the element's number along the chain
-    uint32_t callback;   // 0, 1 or 2
+    ValueCallback function;   // never null: elements without one are not listed
+    uint32_t index;           // the element's number along the chain
+    uint32_t callback;        // 0, 1 or 2
 };
 
 struct GaugeInfo {
@@ -29,7 +30,7 @@ struct GaugeInfo {
     std::vector<Element*> elements;      // along the chain, 0 is the root
     std::vector<MouseArea*> areas;       // between the list's open and close records
     std::size_t click_areas = 0;         // of kind clickable
-    std::vector<ValueCall> value_calls;  // counted once, at load, for every frame to come
+    std::vector<ValueCall> value_calls;  // found once, at load, for every frame to come
 };
 
 // The stand-in sound device's observation exports; any may be missing.

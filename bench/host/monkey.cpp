@@ -521,6 +521,7 @@ int run_monkey(const MonkeyOptions& options, std::ostream& out) {
     }
     Host host(std::move(module));
     if (!placement.empty()) host.place(placement);
+    host.record_host_calls(true);   // learn() reads them
     install_crash_handlers();
     Monkey monkey(host, options, out);
     return monkey.run();

@@ -55,7 +55,7 @@ constexpr SimulatorCommand commands[] = {
     with(0x1009E, 0, any_high, "set elevator position (0, or the autopilot's ground command from 3000)"),
     with(0x1009F, -8000, 8000, "set aileron position"),
     with(0x100A0, -12100, 12100, "set rudder position"),
-    with(0x100B4, 0, 359, "set NAV1 course, degrees"),
+    with(0x100B4, 0, 360, "set NAV1 course, degrees (360 is north)"),
     plain(0x100BE, "host altitude hold"),
     plain(0x100D8, "toggle the parking brake"),
     plain(0x100DE, "flap handle one step toward extension"),

@@ -35,6 +35,16 @@ constexpr uint32_t integer_tokens[] = {
     0x38A,   // engine 2 tank selector
 };
 
+constexpr uint32_t integer_token_limit = 0x400;
+static_assert(std::all_of(std::begin(integer_tokens), std::end(integer_tokens),
+                          [](uint32_t token) { return token < integer_token_limit; }));
+static_assert(token_tick_counter < integer_token_limit && token_simulation_time < integer_token_limit);
+constexpr std::array<bool, integer_token_limit> integer_token_flags = [] {
+    std::array<bool, integer_token_limit> flags{};
+    for (const uint32_t token : integer_tokens) flags[token] = true;
+    return flags;
+}();
+
 template <std::size_t Position>
 uintptr_t trap() {
     if (active_host != nullptr) active_host->unexpected_call(Position);
@@ -91,6 +101,16 @@ void fill_host_table() {
 
 int32_t as_int32(double value) { return static_cast<int32_t>(saturating_int64(value)); }
 
+// A slot for a text the module hands over, from its address.
+std::size_t text_place(const char* text) {
+    return static_cast<std::size_t>((reinterpret_cast<uintptr_t>(text) * UINT64_C(0x9E3779B97F4A7C15)) >> 56);
+}
+
+// Stops at the first zero of either: `text` may be shorter than `known`.
+bool same_text(const char* text, const std::string& known) {
+    return std::strncmp(text, known.c_str(), known.size() + 1) == 0;
+}
+
 }  // namespace
 
 bool same_resource_name(std::string_view a, std::string_view b) {
@@ -99,9 +119,7 @@ bool same_resource_name(std::string_view a, std::string_view b) {
     });
 }
 
-bool is_integer_token(uint32_t token) {
-    return std::find(std::begin(integer_tokens), std::end(integer_tokens), token) != std::end(integer_tokens);
-}
+bool is_integer_token(uint32_t token) { return token < integer_token_limit && integer_token_flags[token]; }
 
 void StepLog::clear() {
     keys.clear();
@@ -141,11 +159,16 @@ bool Host::is_placed(int gauge) const {
 }
 
 void Host::set_token(uint32_t token, double value) {
-    if (token == token_tick_counter) tick_ = value;
-    else if (token == token_simulation_time) time_ = value;
-    else tokens_[token] = value;
-    pinned_tokens_.insert(token);
+    TokenSlot& slot = token_slot(token);
+    slot.value = value;
+    slot.pinned = true;
 }
+
+Host::TokenSlot& Host::token_slot(uint32_t token) {
+    return token < flat_token_count ? flat_tokens_[token] : other_tokens_[token];
+}
+
+
 
 void Host::set_named(const std::string& name, double value) {
     named_values_[named_id(name) - 1] = value;
@@ -153,7 +176,7 @@ void Host::set_named(const std::string& name, double value) {
 }
 
 void Host::set_calculator(const std::string& expression, double value) {
-    calculator_[expression] = value;
+    store_calculator(expression, value);
     pinned_calculator_.insert(expression);
 }
 
@@ -163,10 +186,14 @@ void Host::enable_aircraft() {
 }
 
 double Host::token(uint32_t token) const {
-    if (token == token_tick_counter) return tick_;
-    if (token == token_simulation_time) return time_;
-    const auto found = tokens_.find(token);
-    return found == tokens_.end() ? 0.0 : found->second;
+    return token < flat_token_count ? flat_tokens_[token].value : other_token(token);
+}
+
+void Host::store_calculator(const std::string& expression, double value) {
+    const auto [entry, added] = calculator_.try_emplace(expression, value);
+    if (!added) entry->second = value;
+    // A place remembered as not set may be set now.
+    else calculator_places_.fill({});
 }
 
 double Host::calculator(const std::string& expression) const {
@@ -175,12 +202,13 @@ double Host::calculator(const std::string& expression) const {
 }
 
 void Host::model_token(uint32_t token, double value) {
-    if (token == token_tick_counter || token == token_simulation_time || pinned_tokens_.count(token) != 0) return;
-    tokens_[token] = value;
+    if (token == token_tick_counter || token == token_simulation_time) return;
+    TokenSlot& slot = token_slot(token);
+    if (!slot.pinned) slot.value = value;
 }
 
 void Host::model_calculator(const std::string& expression, double value) {
-    if (pinned_calculator_.count(expression) == 0) calculator_[expression] = value;
+    if (pinned_calculator_.count(expression) == 0) store_calculator(expression, value);
 }
 
 void Host::model_named(const std::string& name, double value) {
@@ -217,13 +245,18 @@ void Host::start() {
     module_->imports().panel_services.table = &host_table;
     if (module_->linkage().initialise != nullptr) module_->linkage().initialise();
     if (sound_available()) module_->sound().set_frame(frame_number_);
+    for (const int index : placement_) {
+        const GaugeInfo& gauge = module_->gauges()[index];
+        frame_gauges_.push_back({gauge.descriptor, gauge.descriptor->callback, gauge.value_calls.data(),
+                                 gauge.value_calls.data() + gauge.value_calls.size(), index});
+    }
     call_every_placed(service_install);
 }
 
 void Host::run_frame() {
     ++frame_number_;
-    tick_ += ticks_per_second / frame_rate_;
-    time_ += 1.0 / frame_rate_;
+    flat_tokens_[token_tick_counter].value += ticks_per_second / frame_rate_;
+    flat_tokens_[token_simulation_time].value += 1.0 / frame_rate_;
     if (aircraft_ != nullptr) aircraft_->advance(*this, 1.0 / frame_rate_);
     if (sound_available()) {
         const SoundDevice& sound = module_->sound();
@@ -241,15 +274,12 @@ void Host::run_frame() {
             sound.mix(nullptr, samples, sound_sample_rate);
         }
     }
-    for (const int index : placement_) {
-        const GaugeInfo& gauge = module_->gauges()[index];
-        if (gauge.descriptor->callback != nullptr) gauge.descriptor->callback(gauge.descriptor, service_update, 0);
-        for (const ValueCall& call : gauge.value_calls) {
-            Element* element = call.element;
-            const ValueCallback callback = element->value[call.callback];
-            if (callback == nullptr) continue;
-            const double value = callback(element);
-            if (check_values_) check_value(index, call, value);
+    const bool check = check_values_;
+    for (const FrameGauge& gauge : frame_gauges_) {
+        if (gauge.callback != nullptr) gauge.callback(gauge.descriptor, service_update, 0);
+        for (const ValueCall* call = gauge.first_call; call != gauge.end_call; ++call) {
+            const double value = call->function(call->element);
+            if (check) [[unlikely]] check_value(gauge.index, *call, value);
         }
     }
     // Frame by frame, a long step cannot overflow the device's own call log.
@@ -333,6 +363,10 @@ void Host::collect_sound_calls() {
 
 void Host::record_call(uint32_t position, uint32_t argument, uint32_t param, const void* pointer) {
     ++log_.host_call_counts[position];
+    if (record_host_calls_) [[unlikely]] keep_call(position, argument, param, pointer);
+}
+
+void Host::keep_call(uint32_t position, uint32_t argument, uint32_t param, const void* pointer) {
     if (log_.host_calls.size() < StepLog::host_call_limit) log_.host_calls.push_back({position, argument, param, pointer});
 }
 
@@ -386,16 +420,25 @@ void Host::send_key_event(uint32_t event, uint32_t param) {
 }
 
 void Host::read_token_var(TokenVar* var) {
+    // The module's 300 reads a frame: a double token, nothing recorded but the count.
+    if (var != nullptr && var->token < flat_token_count && !is_integer_token(var->token) && !record_host_calls_)
+        [[likely]] {
+        ++log_.host_call_counts[host_read_token_var];
+        var->previous = var->value;
+        var->value.as_double = flat_tokens_[var->token].value;
+        return;
+    }
+    read_token_var_in_full(var);
+}
+
+void Host::read_token_var_in_full(TokenVar* var) {
     if (var == nullptr) {
         record_call(host_read_token_var, 0);
         fault("read_token_var called with a null record");
         return;
     }
     record_call(host_read_token_var, var->token, 0, var);
-    double value = 0.0;
-    if (var->token == token_tick_counter) value = tick_;
-    else if (var->token == token_simulation_time) value = time_;
-    else if (const auto found = tokens_.find(var->token); found != tokens_.end()) value = found->second;
+    const double value = token(var->token);
     var->previous = var->value;
     if (is_integer_token(var->token)) {
         // The integer sits in the low half, which the record's integer member overlays.
@@ -406,6 +449,11 @@ void Host::read_token_var(TokenVar* var) {
     } else {
         var->value.as_double = value;
     }
+}
+
+double Host::other_token(uint32_t token) const {
+    const auto found = other_tokens_.find(token);
+    return found == other_tokens_.end() ? 0.0 : found->second.value;
 }
 
 int32_t Host::named_id(std::string_view name) {
@@ -423,9 +471,12 @@ int32_t Host::named_var_id(const char* name) {
         fault("named_var_id called with a null name");
         return 0;
     }
-    const int32_t id = named_id(name);
-    record_call(host_named_var_id, static_cast<uint32_t>(id), 0, name);
-    return id;
+    // The module hands over the same name from the same place frame after
+    // frame: known places skip the hashing, their text checked all the same.
+    NamedPlace& place = named_places_[text_place(name)];
+    if (place.name != name || !same_text(name, named_names_[place.id - 1])) place = {name, named_id(name)};
+    record_call(host_named_var_id, static_cast<uint32_t>(place.id), 0, name);
+    return place.id;
 }
 
 double Host::get_named_var(int32_t id) {
@@ -453,8 +504,13 @@ int32_t Host::exec_calculator(const char* expression, double* result, int32_t* i
         fault("exec_calculator called with a null expression");
         return 0;
     }
-    const auto found = calculator_.find(std::string_view(expression));
-    const double value = found == calculator_.end() ? 0.0 : found->second;
+    // As with names, the module's expressions come from the same places.
+    CalculatorPlace& place = calculator_places_[text_place(expression)];
+    if (place.expression != expression || (place.entry != nullptr && !same_text(expression, place.entry->first))) {
+        const auto found = calculator_.find(std::string_view(expression));
+        place = {expression, found == calculator_.end() ? nullptr : &*found};
+    }
+    const double value = place.entry != nullptr ? place.entry->second : 0.0;
     if (result != nullptr) *result = value;
     if (int_result != nullptr) *int_result = as_int32(value);
     return 1;

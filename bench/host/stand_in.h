@@ -112,6 +112,8 @@ public:
     void set_calculator(const std::string& expression, double value);
     // Every value callback a frame calls is checked: see BadValue.
     void check_values(bool on) { check_values_ = on; }
+    // Each host call goes into the step log's host_calls (its count is always kept).
+    void record_host_calls(bool on) { record_host_calls_ = on; }
     void set_named(const std::string& name, double value);
     double named(const std::string& name) const;
     // Every name looked up or set so far.
@@ -152,8 +154,8 @@ public:
 
     const StepLog& log() const { return log_; }
     uint32_t frame_number() const { return frame_number_; }
-    double tick_counter() const { return tick_; }
-    double simulation_time() const { return time_; }
+    double tick_counter() const { return flat_tokens_[token_tick_counter].value; }
+    double simulation_time() const { return flat_tokens_[token_simulation_time].value; }
 
     // The host table's operations land here.
     void element_list_call(uint32_t position, Element* root, uint32_t value);
@@ -180,8 +182,6 @@ private:
     bool started_ = false;
     bool killed_ = false;
 
-    double tick_ = 0.0;
-    double time_ = 0.0;
     uint32_t frame_number_ = 0;
     double sound_samples_due_ = 0.0;
     std::vector<float>* sound_output_ = nullptr;
@@ -193,15 +193,52 @@ private:
     template <typename Value>
     using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
 
+    // Tokens by number, the two clocks among them: every token the module
+    // reads has a small number, so those sit in a flat table; any other a
+    // scenario sets goes to the map.
+    struct TokenSlot {
+        double value = 0.0;
+        bool pinned = false;   // set by the scenario: the stand-in aircraft leaves it
+    };
+    static constexpr uint32_t flat_token_count = 0x400;
+    TokenSlot& token_slot(uint32_t token);
+    void store_calculator(const std::string& expression, double value);
+    // Off the path of the module's everyday reads, so that it needs no stack frame.
+    [[gnu::noinline]] void read_token_var_in_full(TokenVar* var);
+    [[gnu::noinline]] void keep_call(uint32_t position, uint32_t argument, uint32_t param, const void* pointer);
+    double other_token(uint32_t token) const;
+
+    // What a frame calls, in order, laid out at start.
+    struct FrameGauge {
+        GaugeDescriptor* descriptor;
+        GaugeCallback callback;
+        const ValueCall* first_call;
+        const ValueCall* end_call;
+        int index;
+    };
+    std::vector<FrameGauge> frame_gauges_;
+
     bool check_values_ = false;
-    std::unordered_map<uint32_t, double> tokens_;
+    bool record_host_calls_ = false;
+    std::array<TokenSlot, flat_token_count> flat_tokens_{};
+    std::unordered_map<uint32_t, TokenSlot> other_tokens_;
     NameMap<double> calculator_;
     NameMap<int32_t> named_ids_;
+    struct NamedPlace {
+        const char* name = nullptr;
+        int32_t id = 0;
+    };
+    struct CalculatorPlace {
+        const char* expression = nullptr;
+        const std::pair<const std::string, double>* entry = nullptr;   // null: not set, reads 0
+    };
+    // By the text's address.
+    std::array<NamedPlace, 256> named_places_{};
+    std::array<CalculatorPlace, 256> calculator_places_{};
     std::deque<std::string> named_names_;   // by id - 1; a deque, so that NamedWrite's views stay valid
     std::vector<double> named_values_;
     std::unordered_map<uint32_t, bool> windows_;
     std::unique_ptr<Aircraft> aircraft_;
-    std::unordered_set<uint32_t> pinned_tokens_;
     std::unordered_set<std::string> pinned_named_;
     std::unordered_set<std::string> pinned_calculator_;
     std::vector<uint32_t> panel_windows_;

@@ -38,7 +38,8 @@ char hyd_green_min_text[text_chars] = "";
 
 template <uint8_t& Value>
 double print(Element* element) {
-    if (element != nullptr && element->text != nullptr && element->text_capacity > 0) {
+    static ShownValue<uint8_t> shown;
+    if (element != nullptr && element->text != nullptr && element->text_capacity > 0 && shown.changes_to(Value)) {
         std::snprintf(element->text, element->text_capacity, "%3d", static_cast<int>(Value));
     }
     return 0.0;

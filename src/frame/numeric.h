@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -42,5 +43,23 @@ constexpr V limited(V value, std::type_identity_t<V> low, std::type_identity_t<V
     if (!(value >= low)) return low;
     return value > high ? high : value;
 }
+
+// The value a text element last wrote into its buffer. The text is written
+// again only when the value changes, compared bit for bit (so a NaN is
+// written once, and -0 apart from 0): the buffer then holds the same text,
+// byte for byte, as if it had been written every frame.
+template <typename V>
+struct ShownValue {
+    V value{};
+    bool written = false;
+
+    // True when the text must be written for `now`; it is then taken as written.
+    bool changes_to(V now) {
+        if (written && std::memcmp(&now, &value, sizeof(V)) == 0) return false;
+        value = now;
+        written = true;
+        return true;
+    }
+};
 
 }  // namespace qerolint

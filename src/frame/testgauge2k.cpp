@@ -39,7 +39,8 @@ void update() {
 // Bounded by the element's own buffer whatever the value (NaN, infinities).
 template <double& Value>
 double print(Element* element) {
-    if (element != nullptr && element->text != nullptr && element->text_capacity > 0) {
+    static ShownValue<double> shown;
+    if (element != nullptr && element->text != nullptr && element->text_capacity > 0 && shown.changes_to(Value)) {
         std::snprintf(element->text, element->text_capacity, "%1.6f", Value);
     }
     return 0.0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -450,6 +451,34 @@ TEST(BenchRunner, AdvanceIsBoundedAtTheScenariosOwnRate) {
     EXPECT_EQ(o.output, "t.scn:2: advance 3e+06 at 1000 frames per second is more frames than a step may run "
                         "(2147483647)\n");
     EXPECT_FALSE(o.result.runnable);
+}
+
+// The host remembers where the module's names and expressions sit; a text
+// that changes in place, or an expression set after it was first asked for,
+// still gets its own answer.
+TEST(BenchRunner, NamesAndExpressionsAreReadFromTheTextEachTime) {
+    std::ostringstream out;
+    ScenarioRun scenario("t.scn", {FIXTURE_MODULE_PATH, nullptr}, out);
+    ASSERT_EQ(scenario.run("named \"alpha\" = 1\nnamed \"beta\" = 2\nframe\n").failed, 0);
+    Host& host = *scenario.host();
+    char name[8] = "alpha";
+    EXPECT_EQ(host.get_named_var(host.named_var_id(name)), 1.0);
+    EXPECT_EQ(host.get_named_var(host.named_var_id(name)), 1.0);
+    std::strcpy(name, "beta");
+    EXPECT_EQ(host.get_named_var(host.named_var_id(name)), 2.0);
+    std::strcpy(name, "bet");   // a prefix of the name known at this place
+    EXPECT_EQ(host.get_named_var(host.named_var_id(name)), 0.0);
+
+    char expression[16] = "(A:X,bool)";
+    double result = -1.0;
+    host.exec_calculator(expression, &result, nullptr);
+    EXPECT_EQ(result, 0.0);
+    host.set_calculator("(A:X,bool)", 1.0);
+    host.exec_calculator(expression, &result, nullptr);
+    EXPECT_EQ(result, 1.0);
+    std::strcpy(expression, "(A:Y,bool)");
+    host.exec_calculator(expression, &result, nullptr);
+    EXPECT_EQ(result, 0.0);
 }
 
 TEST(BenchRunner, SyntaxErrorsComeBeforeLoadingAndAModuleThatWillNotLoadIsNamed) {
