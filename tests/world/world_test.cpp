@@ -41,6 +41,14 @@ std::string temporary_file(const std::string& name, const std::string& text) {
     return path;
 }
 
+// The stations of a file that must load; null (and the reason shown) when it does not.
+std::unique_ptr<world::Navaids> navaids_from(const std::string& path) {
+    std::string error;
+    auto navaids = world::Navaids::load(path, error);
+    EXPECT_NE(navaids, nullptr) << error;
+    return navaids;
+}
+
 class Fixture : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -241,9 +249,8 @@ TEST(NavaidsFile, GzipAndPlainAgree) {
     ASSERT_NE(out, nullptr);
     gzwrite(out, text.str().data(), static_cast<unsigned>(text.str().size()));
     gzclose(out);
-    std::string error;
-    auto navaids = world::Navaids::load(path, error);
-    ASSERT_NE(navaids, nullptr) << error;
+    auto navaids = navaids_from(path);
+    ASSERT_NE(navaids, nullptr);
     EXPECT_EQ(navaids->stations().size(), 9u);
     EXPECT_TRUE(navaids->nav(11030, 0, from(loc_lat, loc_lon, 270, 5, 2000)).received);
 }
@@ -272,9 +279,8 @@ TEST(NavaidsFile, MalformedRowsLeftOut) {
         "I\n810 Version\n3 10.0 20.0 0 11500 100 0.0 ABC A VOR\n"
         "6 40.75644400 016.94085000 1184 10 300321.163 LIBV 32L GS\n"
         "3 95.0 20.0 0 11500 100 0.0 ABC B VOR\n3 10.0 20.0 0 11600 100 0.0 DEF C VOR\n99\n");
-    std::string error;
-    auto navaids = world::Navaids::load(path, error);
-    ASSERT_NE(navaids, nullptr) << error;
+    auto navaids = navaids_from(path);
+    ASSERT_NE(navaids, nullptr);
     EXPECT_EQ(navaids->stations().size(), 2u);
     EXPECT_EQ(navaids->skipped(), path + ": 2 malformed stations left out (the first at line 4)");
 }
@@ -286,9 +292,8 @@ TEST(NavaidsFile, Version1100Rows) {
         "3 47.43538889 -122.30961111 354 11680 130 19.0 SEA ENRT K1 SEATTLE VORTAC\n"
         "4 47.42939200 -122.30805600 338 11030 18 180.343 ISNQ KSEA K1 16L ILS-cat-I\n"
         "12 47.42939200 -122.30805600 338 11030 18 0.000 ISNQ KSEA K1 16L DME-ILS\n99\n");
-    std::string error;
-    auto navaids = world::Navaids::load(path, error);
-    ASSERT_NE(navaids, nullptr) << error;
+    auto navaids = navaids_from(path);
+    ASSERT_NE(navaids, nullptr);
     const auto& s = navaids->stations();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].airport, "");
