@@ -479,6 +479,9 @@ TEST(Terrain, FgelevAroundHonolulu) {
     EXPECT_GT(ridge, 1500.0);
     ASSERT_TRUE(terrain->elevation_ft(21.35, -157.79, again));
     EXPECT_EQ(again, ridge);
+    // The sea between Oahu and Molokai: in the scenery's cells, with no tile.
+    ASSERT_TRUE(terrain->elevation_ft(21.2, -157.5, ocean)) << terrain->last_error();
+    EXPECT_NEAR(ocean, 0.0, 5.0);
     // No scenery in the open Pacific, north-east of the islands.
     EXPECT_FALSE(terrain->elevation_ft(30.0, -140.0, ocean));
     EXPECT_EQ(terrain->last_error(), "");
