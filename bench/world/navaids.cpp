@@ -5,13 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace qerolint::bench::world {
 namespace {
-
-constexpr double radians = std::numbers::pi / 180.0;
 
 // Reception: a localizer within 35 degrees of its front or back course; a
 // glideslope ahead of its antenna, within 0.5 nm plus 8 degrees of the course line.

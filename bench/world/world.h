@@ -132,6 +132,10 @@ public:
     // (No data: no Terrain folder for the point's one-degree cell. Within a covered
     // cell, where no tile lies, fgelev answers the sea: 0.)
     virtual bool elevation_ft(double latitude_deg, double longitude_deg, double& feet) = 0;
+    // Added: asks for the height at a point without waiting for it (a later
+    // elevation_ft there is answered at once): the scenery loads, or the ground
+    // ahead is asked, while the flight goes on.
+    virtual void prefetch(double latitude_deg, double longitude_deg) { (void)latitude_deg, (void)longitude_deg; }
     // Added: why the last call failed ("" when it did not, or there was only no scenery).
     virtual std::string last_error() const { return {}; }
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -470,7 +471,8 @@ TEST(Terrain, FgelevAroundHonolulu) {
     std::string error;
     auto terrain = world::Terrain::open(error);
     if (!terrain) GTEST_SKIP() << error;
-    double runway = 0, ridge = 0, again = 0, ocean = 0;
+    double runway = 0, ridge = 0, again = 0, ocean = 0, kaala = 0;
+    terrain->prefetch(21.5067, -158.1456);   // Mount Kaala, asked ahead
     ASSERT_TRUE(terrain->elevation_ft(21.325247, -157.943233, runway)) << terrain->last_error();
     EXPECT_GT(runway, -20.0);
     EXPECT_LT(runway, 40.0);
@@ -479,6 +481,13 @@ TEST(Terrain, FgelevAroundHonolulu) {
     EXPECT_GT(ridge, 1500.0);
     ASSERT_TRUE(terrain->elevation_ft(21.35, -157.79, again));
     EXPECT_EQ(again, ridge);
+    ASSERT_TRUE(terrain->elevation_ft(21.5067, -158.1456, kaala));
+    EXPECT_GT(kaala, 3500.0);
+    // Between two grid points (3 arc seconds apart) the height runs straight.
+    double east = 0, between = 0;
+    ASSERT_TRUE(terrain->elevation_ft(21.35, -157.79 + 1.0 / 1200, east));
+    ASSERT_TRUE(terrain->elevation_ft(21.35, -157.79 + 0.5 / 1200, between));
+    EXPECT_NEAR(between, (ridge + east) / 2, 0.01);
     // The sea between Oahu and Molokai: in the scenery's cells, with no tile.
     ASSERT_TRUE(terrain->elevation_ft(21.2, -157.5, ocean)) << terrain->last_error();
     EXPECT_NEAR(ocean, 0.0, 5.0);
@@ -518,6 +527,46 @@ TEST(Terrain, MissingDataIsOneLine) {
     error.clear();
     EXPECT_EQ(world::Terrain::open(error), nullptr);
     EXPECT_TRUE(error.starts_with("no FlightGear scenery") || error.starts_with("fgelev not found")) << error;
+}
+
+
+// A stand-in fgelev on PATH over a scenery of one cell (w158n21): talks as fgelev
+// does, answers 42.5 m, -1000 (no ground) east of 157.6 W, and dies asked north of 21.9 N.
+TEST(Terrain, TheChildsAnswersAndItsEnd) {
+    const SavedVariable root("FG_ROOT"), scenery("FG_SCENERY"), path("PATH");
+    const std::string dir = testing::TempDir() + "world_fake_fg";
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir + "/bin " + dir + "/Scenery/Terrain/w160n20/w158n21")
+                              .c_str()), 0);
+    const std::string fake = dir + "/bin/fgelev";
+    std::ofstream(fake) << "#!/bin/sh\necho 'Now checking for plug-in osgPlugins'\n"
+                           "while read id lon lat; do\n"
+                           "  case \"$lat\" in 21.9*) exit 3;; esac\n"
+                           "  case \"$lon\" in -157.5*) echo \"$id: -1000.000\";; *) echo \"$id: 42.500\";; esac\n"
+                           "done\n";
+    ASSERT_EQ(chmod(fake.c_str(), 0755), 0);
+    setenv("FG_ROOT", dir.c_str(), 1);
+    unsetenv("FG_SCENERY");
+    setenv("PATH", (dir + "/bin:" + path.value).c_str(), 1);
+    std::string error;
+    auto terrain = world::Terrain::open(error);
+    ASSERT_NE(terrain, nullptr) << error;
+    double feet = 0;
+    ASSERT_TRUE(terrain->elevation_ft(21.3, -157.9, feet)) << terrain->last_error();
+    EXPECT_NEAR(feet, 42.5 / 0.3048, 1e-3);
+    EXPECT_FALSE(terrain->elevation_ft(21.3, -157.55, feet));   // no ground there
+    EXPECT_EQ(terrain->last_error(), "");
+    EXPECT_FALSE(terrain->elevation_ft(21.3, -156.5, feet));    // no scenery cell
+    EXPECT_EQ(terrain->last_error(), "");
+    EXPECT_FALSE(terrain->elevation_ft(21.95, -157.9, feet));
+    EXPECT_EQ(terrain->last_error(), "fgelev ended unexpectedly");
+    EXPECT_TRUE(terrain->elevation_ft(21.3, -157.9, feet));     // known heights stay known
+    EXPECT_FALSE(terrain->elevation_ft(21.5, -157.9, feet));
+    EXPECT_EQ(terrain->last_error(), "fgelev ended unexpectedly");
+    terrain = world::Terrain::open(error);
+    ASSERT_NE(terrain, nullptr) << error;
+    EXPECT_EQ(children(), 1);
+    terrain.reset();
+    EXPECT_EQ(children(), 0);
 }
 
 }  // namespace
