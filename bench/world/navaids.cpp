@@ -254,7 +254,7 @@ public:
     std::string skipped() const override { return skipped_rows; }
 };
 
-// One row of nav.dat (810, 1100 or 1150); nothing for rows of other kinds.
+// One row of nav.dat (810 or 1100); nothing for rows of other kinds.
 std::optional<Station> parse_row(std::string_view line, bool with_regions, bool& bad) {
     Fields fields(line);
     long row = 0;
@@ -331,8 +331,8 @@ std::unique_ptr<Navaids> Navaids::load(const std::string& path, std::string& err
         return line.substr(0, 2) != "99";
     }, error);
     if (!read) return nullptr;
-    if (version != 810 && version != 1100 && version != 1150) {
-        error = path + ": not a nav.dat file of version 810, 1100 or 1150";
+    if (version != 810 && version != 1100) {
+        error = path + ": not a nav.dat file of version 810 or 1100";
         return nullptr;
     }
     table->skipped_rows = skipped.describe(path, "stations");

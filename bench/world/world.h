@@ -91,6 +91,8 @@ struct Runway {
     double elevation_ft = 0.0;
     double heading_deg = 0.0;       // true
     double length_ft = 0.0;
+    // (elevation_ft: the airport's, as apt.dat gives no runway heights; heading_deg:
+    // from this end to the other; length_ft: end to end.)
     // Added: where this end's pavement starts (a take-off starts there; the threshold
     // above lies `displaced_threshold_ft` further along), and the width.
     double end_latitude_deg = 0.0, end_longitude_deg = 0.0;

@@ -262,8 +262,8 @@ TEST(NavaidsFile, ErrorsNameTheFile) {
         const char* error;
     } cases[] = {
         {nullptr, "cannot open "},
-        {"", "not a nav.dat file of version 810, 1100 or 1150"},
-        {"I\n740 Version\n99\n", "not a nav.dat file of version 810, 1100 or 1150"},
+        {"", "not a nav.dat file of version 810 or 1100"},
+        {"I\n1150 Version\n99\n", "not a nav.dat file of version 810 or 1100"},
     };
     for (const Case& c : cases) {
         std::string error;
