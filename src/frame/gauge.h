@@ -167,53 +167,24 @@ struct NeedleTables {
 constexpr Element host_element(const ListedElement& listed, NeedlePoint* table) {
     Element made{};
     made.header = listed.header;
-    const ValueCallback* value = listed.value;
-    switch (listed.header.kind) {
-        case element_needle: {
-            NeedleFields fields{};
-            fields.table = table;
-            fields.points = listed.dial_marks;
-            fields.update = value[0];
-            made.needle = fields;
-            break;
-        }
-        case element_string: {
-            StringFields fields{};
-            fields.text = listed.text;
-            fields.max_length = static_cast<uint16_t>(listed.text_capacity - 1);
-            fields.update = value[0];
-            made.string = fields;
-            break;
-        }
-        case element_slider: {
-            SliderFields fields{};
-            fields.update_x = value[0];
-            fields.update_y = value[1];
-            made.slider = fields;
-            break;
-        }
-        case element_icon: {
-            IconFields fields{};
-            fields.update = value[0];
-            made.icon = fields;
-            break;
-        }
-        case element_moving_image: {
-            MovingImageFields fields{};
-            fields.update_x = value[0];
-            fields.update_y = value[1];
-            made.moving_image = fields;
-            break;
-        }
-        case element_sprite: {
-            SpriteFields fields{};
-            fields.update_x = value[0];
-            fields.update_y = value[1];
-            fields.update_rotation = value[2];
-            made.sprite = fields;
-            break;
-        }
+    switch (listed.header.kind) {   // the kind's own fields become the record's
+        case element_needle: made.needle = {}; break;
+        case element_string: made.string = {}; break;
+        case element_slider: made.slider = {}; break;
+        case element_icon: made.icon = {}; break;
+        case element_moving_image: made.moving_image = {}; break;
+        case element_sprite: made.sprite = {}; break;
         default: break;
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        if (ValueCallback* slot = value_callback_slot(made, k)) *slot = listed.value[k];
+    if (listed.header.kind == element_needle) {
+        made.needle.table = table;
+        made.needle.points = listed.dial_marks;
+    }
+    if (listed.header.kind == element_string) {
+        made.string.text = listed.text;
+        made.string.max_length = static_cast<uint16_t>(listed.text_capacity - 1);
     }
     return made;
 }
@@ -472,10 +443,7 @@ void QEROLINT_HOST_CALL forward_kill();
 
 constexpr GaugeDescriptor make_descriptor(uint32_t index, Element** elements, MouseArea* areas,
                                           GaugeCallback callback) {
-    GaugeDescriptor made{};
-    made.header_version = gauge_header_version;
-    made.name = gauge_name_strings[index];
-    made.elements = elements;
+    GaugeDescriptor made = gauge_header(gauge_name_strings[index], elements, gauge_widths_mm[index], areas, callback);
     made.query = forward_query;
     made.install = forward_install;
     made.initialise = forward_initialise;
@@ -483,9 +451,6 @@ constexpr GaugeDescriptor make_descriptor(uint32_t index, Element** elements, Mo
     made.generate = forward_generate;
     made.draw = forward_draw;
     made.kill = forward_kill;
-    made.width_mm = gauge_widths_mm[index];
-    made.mouse_areas = areas;
-    made.callback = callback;
     return made;
 }
 

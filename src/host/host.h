@@ -15,7 +15,7 @@
 
 // The host's calling convention on every routine either side calls: the
 // callee pops its arguments. Only 32-bit x86 Windows has it.
-#if defined(_WIN32) && defined(__i386__)
+#if defined(_WIN32) && (defined(__i386__) || defined(_M_IX86))
 #define QEROLINT_HOST_ABI_32 1
 #define QEROLINT_HOST_CALL __stdcall
 #else
@@ -250,24 +250,31 @@ struct Element {
     };
 };
 
-// The k-th value callback of an element, in the order horizontal, vertical,
-// rotation (a needle's and a string's one callback is 0); null when its kind
-// has none there.
-constexpr ValueCallback value_callback(const Element& element, std::size_t k) {
+// Where the k-th value callback of an element sits, in the order
+// horizontal, vertical, rotation (a needle's, string's or icon's one
+// callback is 0); null when its kind has none there.
+constexpr ValueCallback* value_callback_slot(Element& element, std::size_t k) {
+    ValueCallback* slots[3] = {};
     switch (element.header.kind) {
-        case element_needle: return k == 0 ? element.needle.update : nullptr;
-        case element_string: return k == 0 ? element.string.update : nullptr;
-        case element_icon: return k == 0 ? element.icon.update : nullptr;
-        case element_slider: return k < 2 ? (k == 0 ? element.slider.update_x : element.slider.update_y) : nullptr;
+        case element_needle: slots[0] = &element.needle.update; break;
+        case element_string: slots[0] = &element.string.update; break;
+        case element_icon: slots[0] = &element.icon.update; break;
+        case element_slider: slots[0] = &element.slider.update_x, slots[1] = &element.slider.update_y; break;
         case element_moving_image:
-            return k < 2 ? (k == 0 ? element.moving_image.update_x : element.moving_image.update_y) : nullptr;
+            slots[0] = &element.moving_image.update_x, slots[1] = &element.moving_image.update_y;
+            break;
         case element_sprite:
-            return k == 0 ? element.sprite.update_x
-                   : k == 1 ? element.sprite.update_y
-                   : k == 2 ? element.sprite.update_rotation
-                            : nullptr;
-        default: return nullptr;
+            slots[0] = &element.sprite.update_x, slots[1] = &element.sprite.update_y;
+            slots[2] = &element.sprite.update_rotation;
+            break;
+        default: break;
     }
+    return k < 3 ? slots[k] : nullptr;
+}
+
+constexpr ValueCallback value_callback(const Element& element, std::size_t k) {
+    const ValueCallback* slot = value_callback_slot(const_cast<Element&>(element), k);
+    return slot != nullptr ? *slot : nullptr;
 }
 
 // The size of a string element's text buffer, its zero included.
@@ -360,6 +367,19 @@ struct GaugeDescriptor {
     uint32_t flags;
     uint32_t reserved_d;
 };
+
+// A gauge header with the module's own fields but the seven routines.
+constexpr GaugeDescriptor gauge_header(const char* name, Element** elements, uint32_t width_mm, MouseArea* areas,
+                                       GaugeCallback callback) {
+    GaugeDescriptor made{};
+    made.header_version = gauge_header_version;
+    made.name = name;
+    made.elements = elements;
+    made.width_mm = width_mm;
+    made.mouse_areas = areas;
+    made.callback = callback;
+    return made;
+}
 
 // ---------------------------------------------------------------- the host's service table
 

@@ -81,18 +81,6 @@ Element* probe_next[7][2];
 Element* probe_root[2] = {&probe_elements[0], nullptr};
 NeedlePoint dial[2] = {{{0, 0}, 0.0, 0.0}, {{0, 0}, 100.0, 270.0}};
 
-constexpr GaugeDescriptor header(const char* name, Element** root, uint32_t width, MouseArea* areas,
-                                  GaugeCallback callback) {
-    GaugeDescriptor made{};
-    made.header_version = gauge_header_version;
-    made.name = name;
-    made.elements = root;
-    made.width_mm = width;
-    made.mouse_areas = areas;
-    made.callback = callback;
-    return made;
-}
-
 void build_chain(Element* elements, Element* (*next)[2], int count, GaugeDescriptor* gauge) {
     for (int i = 0; i < count; ++i) {
         elements[i].header.gauge = gauge;
@@ -191,7 +179,7 @@ void probe_callback(GaugeDescriptor*, int32_t service, uintptr_t) {
 #endif
 }
 
-GaugeDescriptor probe = header("orvalden probe_dl7w", probe_root, 100, probe_areas, probe_callback);
+GaugeDescriptor probe = gauge_header("orvalden probe_dl7w", probe_root, 100, probe_areas, probe_callback);
 
 // ---------------------------------------------------------------- gauge "twin"
 extern GaugeDescriptor twin;
@@ -205,13 +193,13 @@ MouseArea no_areas[] = {
 void twin_callback(GaugeDescriptor*, int32_t service, uintptr_t) {
     if (service == service_update) ++twin_updates;
 }
-GaugeDescriptor twin = header("orvalden twin", twin_root, 20, no_areas, twin_callback);
+GaugeDescriptor twin = gauge_header("orvalden twin", twin_root, 20, no_areas, twin_callback);
 
 // ---------------------------------------------------------------- gauge "bare_gauge": a picture
 Element bare_elements[1];
 Element* bare_next[1][2];
 Element* bare_root[2] = {&bare_elements[0], nullptr};
-GaugeDescriptor bare_gauge = header("bare_gauge", bare_root, 10, no_areas, nullptr);
+GaugeDescriptor bare_gauge = gauge_header("bare_gauge", bare_root, 10, no_areas, nullptr);
 
 // ---------------------------------------------------------------- gauge "rogue": calls what it must not
 Element rogue_elements[1];
@@ -226,7 +214,7 @@ MouseArea rogue_areas[] = {
     {area_clickable, 0, 0, 5, 5, cursor_hand, 0, mouse_left, 0, {rogue_click}, nullptr},
     {area_list_close, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr},
 };
-GaugeDescriptor rogue = header("orvalden rogue_dl7w", rogue_root, 10, rogue_areas, nullptr);
+GaugeDescriptor rogue = gauge_header("orvalden rogue_dl7w", rogue_root, 10, rogue_areas, nullptr);
 
 // Element kinds and callbacks, set once at load.
 struct Setup {
