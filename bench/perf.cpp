@@ -121,8 +121,8 @@ struct IdleGauge {
     std::vector<Element*> value_elements;
 };
 
-void idle_gauge_callback(GaugeDescriptor*, int32_t, uintptr_t) {}
-double idle_value_callback(Element*) { return 0.0; }
+void QEROLINT_HOST_CALL idle_gauge_callback(GaugeDescriptor*, int32_t, uintptr_t) {}
+double QEROLINT_HOST_CALL idle_value_callback(Element*) { return 0.0; }
 
 std::vector<IdleGauge> idle_frame_loop(const Host& host) {
     std::vector<IdleGauge> loop;

@@ -83,7 +83,8 @@ bool Module::read_gauges(std::string& error) {
             const auto index = static_cast<uint32_t>(gauge.elements.size());
             gauge.elements.push_back(element);
             for (uint32_t k = 0; k < value_callback_count(element->header.kind); ++k)
-                if (element->value[k] != nullptr) gauge.value_calls.push_back({element, element->value[k], index, k});
+                if (const ValueCallback callback = value_callback(*element, k))
+                    gauge.value_calls.push_back({element, callback, index, k});
         }
         if (MouseArea* area = gauge.descriptor->mouse_areas) {
             for (; area->kind != area_list_close; ++area) {

@@ -398,7 +398,7 @@ void Monkey::check() {
         if (bad.callback != 0) element.append(".").append(std::to_string(bad.callback));
         if (bad.unterminated_text)
             found("text " + element, "the text of " + element + " is not terminated inside its buffer of " +
-                                         std::to_string(gauge.elements[bad.element]->text_capacity) + " bytes");
+                                         std::to_string(text_buffer_size(*gauge.elements[bad.element])) + " bytes");
         else
             found("value " + element, "value callback of " + element + " (" +
                                           element_kind_name(gauge.elements[bad.element]->header.kind) + ") returned " +

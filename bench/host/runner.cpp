@@ -251,7 +251,7 @@ bool ScenarioRun::bind(const Scenario& scenario, std::vector<Bound>& bound) {
                             error(command.line, element_text(command, command.name) + " is " +
                                                     (e->header.kind == element_icon ? "an " : "a ") + kind +
                                                     ": it has no value callback");
-                        else if (command.callback >= count || e->value[command.callback] == nullptr)
+                        else if (command.callback >= count || value_callback(*e, command.callback) == nullptr)
                             error(command.line, "element " + std::to_string(command.element) + " of " + command.name +
                                                     " is a " + kind + " with no callback " +
                                                     std::to_string(command.element) + "." +

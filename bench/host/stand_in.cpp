@@ -57,22 +57,22 @@ void fill_with_traps(std::index_sequence<Position...>) {
 }
 
 template <uint32_t Position>
-void element_list(Element* root) {
+void QEROLINT_HOST_CALL element_list(Element* root) {
     active_host->element_list_call(Position, root, 0);
 }
 
 template <uint32_t Position>
-void element_list_with_value(Element* root, uint32_t value) {
+void QEROLINT_HOST_CALL element_list_with_value(Element* root, uint32_t value) {
     active_host->element_list_call(Position, root, value);
 }
 
-int32_t toggle_panel_window(uint32_t window) { return active_host->toggle_panel_window(window); }
-void send_key_event(uint32_t event, uint32_t param) { active_host->send_key_event(event, param); }
-void read_token_var(TokenVar* var) { active_host->read_token_var(var); }
-int32_t named_var_id(const char* name) { return active_host->named_var_id(name); }
-double get_named_var(int32_t id) { return active_host->get_named_var(id); }
-void set_named_var(int32_t id, double value) { active_host->set_named_var(id, value); }
-int32_t exec_calculator(const char* expression, double* result, int32_t* int_result, const void*) {
+int32_t QEROLINT_HOST_CALL toggle_panel_window(uint32_t window) { return active_host->toggle_panel_window(window); }
+void QEROLINT_HOST_CALL send_key_event(uint32_t event, uint32_t param) { active_host->send_key_event(event, param); }
+void QEROLINT_HOST_CALL read_token_var(TokenVar* var) { active_host->read_token_var(var); }
+int32_t QEROLINT_HOST_CALL named_var_id(const char* name) { return active_host->named_var_id(name); }
+double QEROLINT_HOST_CALL get_named_var(int32_t id) { return active_host->get_named_var(id); }
+void QEROLINT_HOST_CALL set_named_var(int32_t id, double value) { active_host->set_named_var(id, value); }
+int32_t QEROLINT_HOST_CALL exec_calculator(const char* expression, double* result, int32_t* int_result, const void*) {
     return active_host->exec_calculator(expression, result, int_result);
 }
 
@@ -322,16 +322,17 @@ bool Host::element_hidden(int gauge, uint32_t element) const {
 
 double Host::element_value(int gauge, uint32_t element, uint32_t callback) {
     Element* e = module_->gauges()[gauge].elements[element];
-    return e->value[callback] != nullptr ? e->value[callback](e) : 0.0;
+    const ValueCallback value = value_callback(*e, callback);
+    return value != nullptr ? value(e) : 0.0;
 }
 
 std::string Host::element_text(int gauge, uint32_t element) {
     Element* e = module_->gauges()[gauge].elements[element];
-    if (e->value[0] != nullptr) e->value[0](e);
-    if (e->text == nullptr) return {};
+    if (const ValueCallback format = value_callback(*e, 0)) format(e);
+    if (e->string.text == nullptr) return {};
     std::size_t length = 0;
-    while (length < e->text_capacity && e->text[length] != '\0') ++length;
-    return std::string(e->text, length);
+    while (length < text_buffer_size(*e) && e->string.text[length] != '\0') ++length;
+    return std::string(e->string.text, length);
 }
 
 const QerolintSoundBuffer* Host::sound_buffer(const std::string& name) const {
@@ -374,10 +375,10 @@ void Host::check_value(int gauge, const ValueCall& call, double value) {
     const Element& element = *call.element;
     if (element.header.kind == element_string) {
         // The host reads the text up to its zero: it must lie inside the buffer.
-        if (element.text != nullptr && element.text_capacity > 0 &&
-            std::memchr(element.text, '\0', element.text_capacity) != nullptr)
+        if (element.string.text != nullptr &&
+            std::memchr(element.string.text, '\0', text_buffer_size(element)) != nullptr)
             return;
-        if (element.text == nullptr && element.text_capacity == 0) return;
+        if (element.string.text == nullptr && element.string.max_length == 0) return;
         log_.bad_values.push_back({gauge, call.index, call.callback, value, true});
         return;
     }

@@ -67,14 +67,14 @@ inline void drive_valve(const ValveTravel& travel, bool want_open, double tick, 
 // A TEST button that needs PP.11 ESSENTIAL to latch: a click sets a clear
 // latch with power; any other click clears it. Silent.
 template <auto& Latch>
-int32_t powered_test_click(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL powered_test_click(const Point*, uint32_t) {
     Latch = (Latch == 0 && bus_pp11_ess_powered) ? 1 : 0;
     return 0;
 }
 
 // A TEST button that latches and unlatches by itself. Silent.
 template <auto& Latch>
-int32_t test_toggle_click(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL test_toggle_click(const Point*, uint32_t) {
     Latch = Latch == 0 ? 1 : 0;
     return 0;
 }

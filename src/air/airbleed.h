@@ -51,8 +51,8 @@ QEROLINT_ELEMENT_NAMES_AS(airbleed_element_names,
 );
 
 // Dials: manifold pressure 0 to 40 PSI (tenths), heat exchanger -50 to 250 C.
-inline constexpr NeedlePoint airbleed_manifold_scale[] = {{0, -120}, {400, 120}};
-inline constexpr NeedlePoint airbleed_temp_scale[] = {{-50, -120}, {250, 120}};
+inline constexpr DialMark airbleed_manifold_scale[] = {{0, -120}, {400, 120}};
+inline constexpr DialMark airbleed_temp_scale[] = {{-50, -120}, {250, 120}};
 
 // The pictures' places: the switch and its two areas, the four flow
 // indicators, the two lights with their TEST buttons under them, the dials.
@@ -92,7 +92,7 @@ inline constexpr int32_t airbleed_heat_exch_x = 170;
         area(airbleed_switch_x, airbleed_switch_y, 50, 40, cursor_up, mouse_left, switch_click<switch_var, 0>), \
         hand_area(airbleed_press_relief_x, airbleed_test_y, 33, 33, powered_test_click<press_relief_test>),   \
         hand_area(airbleed_heat_exch_x, airbleed_test_y, 33, 33, powered_test_click<heat_exch_test>),         \
-        areas_close(),                                                                                       \
+        areas_close(), areas_end(),                                                                          \
     }
 
 // One frame of the engine's bleed logic and its panel; returns which of the

@@ -111,7 +111,7 @@ void update() {
 // COLD or HOT: from centre or AUTO the lever goes to the end with a click;
 // held, the host's repeats keep it there.
 template <const Compartment& C, uint8_t Code>
-int32_t push_lever(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL push_lever(const Point*, uint32_t) {
     if (C.sw == switch_centre || C.sw == switch_auto) {
         select_position(C.sw, static_cast<uint8_t>(switch_pushed));
     } else if (C.sw <= 10) {
@@ -135,7 +135,7 @@ constinit MouseArea areas[] = {
     hand_area(52, 22, 33, 33, test_toggle_click<cockpit_refrig_test>),
     hand_area(106, 22, 33, 33, test_toggle_click<cabin_temp_reg_test>),
     hand_area(156, 22, 33, 33, test_toggle_click<cabin_refrig_test>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

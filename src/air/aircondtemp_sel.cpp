@@ -5,7 +5,7 @@
 namespace qerolint {
 namespace {
 
-constexpr NeedlePoint knob_scale[] = {{0, -120}, {20, -60}, {40, 0}, {60, 60}, {80, 120}};
+constexpr DialMark knob_scale[] = {{0, -120}, {20, -60}, {40, 0}, {60, 60}, {80, 120}};
 
 QEROLINT_ELEMENT_NAMES( background, cockpit_knob, cabin_knob );
 QEROLINT_GAUGE_ELEMENTS(aircondtemp_sel, background_image(),
@@ -19,7 +19,7 @@ constinit MouseArea areas[] = {
     area(55, 20, 45, 80, cursor_hand, mouse_left_repeat, step_up<cockpit_temp_sel, 80>),
     area(115, 20, 45, 80, cursor_hand, mouse_left_repeat, step_down<cabin_temp_sel, 0>),
     area(160, 20, 45, 80, cursor_hand, mouse_left_repeat, step_up<cabin_temp_sel, 80>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ constinit MouseArea areas[] = {
     hand_area(139, 34, 33, 33, powered_test_click<duct_overpress_test_right>),
     hand_area(145, 137, 33, 33, powered_test_click<cabin_overpress_test>),
     hand_area(51, 137, 33, 33, powered_test_click<lead_edge_overheat_test>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

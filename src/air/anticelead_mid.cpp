@@ -14,7 +14,7 @@ namespace {
 constexpr uint8_t valve_full = 100;
 constexpr uint32_t key_structural_deice_toggle = 0x10321;
 
-constexpr NeedlePoint lead_edge_scale[] = {{-70, -135}, {-50, -110}, {0, -50}, {50, 10}, {100, 70}, {150, 130}};
+constexpr DialMark lead_edge_scale[] = {{-70, -135}, {-50, -110}, {0, -50}, {50, 10}, {100, 70}, {150, 130}};
 
 QEROLINT_ELEMENT_NAMES( background, overheat_left_light, overheat_right_light,
                         left_close, left_open, right_close, right_open,
@@ -55,7 +55,7 @@ constinit MouseArea areas[] = {
     area(163, 103, 50, 29, cursor_up, mouse_left, switch_click<lead_edge_sw_right, 1>),
     hand_area(22, 3, 33, 33, powered_test_click<duct_overheat_test_left>),
     hand_area(172, 3, 33, 33, powered_test_click<duct_overheat_test_right>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 constexpr uint8_t valve_full = 100;
 
-constexpr NeedlePoint duct_scale[] = {{0, -120}, {100, -60}, {200, 0}, {300, 60}, {400, 120}};
+constexpr DialMark duct_scale[] = {{0, -120}, {100, -60}, {200, 0}, {300, 60}, {400, 120}};
 
 QEROLINT_ELEMENT_NAMES( background, left_needle, right_needle );
 QEROLINT_GAUGE_ELEMENTS(anticelead_up, background_image(),

@@ -19,7 +19,7 @@ void update() { update_deice_eng_panel(graphics, side); }
 constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_DEICE_ENG_AREAS(7, eng_antiice_sw_right, nacelle_antiice_sw_right),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

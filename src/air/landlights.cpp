@@ -52,22 +52,22 @@ void throw_switch(uint8_t onoff, int8_t extend) {
     landlights_extend_sw = extend;
 }
 
-int32_t click_off(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL click_off(const Point*, uint32_t) {
     if (landlights_sw == 1) throw_switch(0, extend_sw_retract);
     return 0;
 }
 
-int32_t click_on(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL click_on(const Point*, uint32_t) {
     if (landlights_sw == 0) throw_switch(1, extend_sw_extend);
     return 0;
 }
 
-int32_t click_retract(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL click_retract(const Point*, uint32_t) {
     if (landlights_extend_sw != extend_sw_retract) throw_switch(0, extend_sw_retract);
     return 0;
 }
 
-int32_t click_extend(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL click_extend(const Point*, uint32_t) {
     if (landlights_extend_sw != extend_sw_extend) throw_switch(landlights_sw, extend_sw_extend);
     return 0;
 }
@@ -78,7 +78,7 @@ constinit MouseArea areas[] = {
     area(14, 27, 68, 21, cursor_up, mouse_left, click_on),
     area(119, 6, 68, 21, cursor_down, mouse_left, click_retract),
     area(119, 27, 68, 21, cursor_up, mouse_left, click_extend),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ constinit MouseArea areas[] = {
     area(7, 83, 32, 21, cursor_up, mouse_left, switch_click<anticoll_sw, 1>),
     area(53, 62, 32, 21, cursor_down, mouse_left, switch_click<navlights_sw, 0>),
     area(53, 83, 32, 21, cursor_up, mouse_left, switch_click<navlights_sw, 1>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

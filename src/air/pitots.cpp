@@ -71,7 +71,7 @@ constinit MouseArea areas[] = {
     hand_area(120, 47, 32, 21, switch_click<pitot_heat_right_sw, 1>),
     hand_area(87, 26, 32, 21, switch_click<stall_det_sw, 0>),
     hand_area(87, 47, 32, 21, switch_click<stall_det_sw, 1>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -15,10 +15,10 @@ namespace {
     X(double, diff_shown, 0.0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-constexpr NeedlePoint altitude_scale[] = {{0, 0},       {5000, 30},   {10000, 60},  {15000, 90},
+constexpr DialMark altitude_scale[] = {{0, 0},       {5000, 30},   {10000, 60},  {15000, 90},
                                           {20000, 120}, {25000, 150}, {30000, 180}, {40000, 255},
                                           {50000, 330}};
-constexpr NeedlePoint diff_scale[] = {{0, -60}, {5000, 0}, {10000, 60}};
+constexpr DialMark diff_scale[] = {{0, -60}, {5000, 0}, {10000, 60}};
 
 QEROLINT_ELEMENT_NAMES( background, diff_needle, aircraft_alt_needle, cabin_alt_needle );
 QEROLINT_GAUGE_ELEMENTS(pressu_alti, background_image(),

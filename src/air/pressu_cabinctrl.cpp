@@ -25,15 +25,15 @@ constexpr int16_t rate_low = 50, rate_high = 2000;
 constexpr float baro_low = 27.91f, baro_high = 31.94f;
 constexpr double magnifier_ticks = 50.0;
 
-double disc_offset(Element*) { return disc_pos; }
-double tape_offset(Element*) { return tape_pos; }
+double QEROLINT_HOST_CALL disc_offset(Element*) { return disc_pos; }
+double QEROLINT_HOST_CALL tape_offset(Element*) { return tape_pos; }
 
-constexpr Element magnifier(int32_t x, int32_t y, ValueCallback vertical) {
+constexpr ListedElement magnifier(int32_t x, int32_t y, ValueCallback vertical) {
     return element(element_moving_image, x, y, image_hidden, no_offset, vertical);
 }
 
-constexpr NeedlePoint cabin_alt_scale[] = {{-1000, -150}, {10000, 150}};
-constexpr NeedlePoint rate_scale[] = {{50, -120}, {500, 0}, {2000, 120}};
+constexpr DialMark cabin_alt_scale[] = {{-1000, -150}, {10000, 150}};
+constexpr DialMark rate_scale[] = {{50, -120}, {500, 0}, {2000, 120}};
 
 QEROLINT_ELEMENT_NAMES( background, altitude_disc, baro_tape, cabin_alt_needle, rate_needle,
                         altitude_magnifier, baro_magnifier );
@@ -79,31 +79,31 @@ void step_within(V& value, double step, V low, V high) {
 }
 
 template <int Step>
-int32_t cabin_altitude_knob(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL cabin_altitude_knob(const Point*, uint32_t) {
     step_within(cabin_alt_sel_ft, Step, cabin_alt_low, cabin_alt_high);
     altitude_magnifier_asked = 1;
     return 0;
 }
 
 template <int Step>
-int32_t rate_knob(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL rate_knob(const Point*, uint32_t) {
     step_within(cabin_rate_sel_fpm, Step, rate_low, rate_high);
     return 0;
 }
 
 template <int Hundredths>
-int32_t baro_knob(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL baro_knob(const Point*, uint32_t) {
     step_within(cabin_ctrl_baro_inhg, Hundredths * 0.01, baro_low, baro_high);
     baro_magnifier_asked = 1;
     return 0;
 }
 
-int32_t altitude_window(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL altitude_window(const Point*, uint32_t) {
     altitude_magnifier_asked = 1;
     return 0;
 }
 
-int32_t baro_window(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL baro_window(const Point*, uint32_t) {
     baro_magnifier_asked = 1;
     return 0;
 }
@@ -118,7 +118,7 @@ constinit MouseArea areas[] = {
     area(270, 220, 30, 50, cursor_hand, mouse_left_repeat, baro_knob<+1>),
     hand_area(20, 40, 80, 80, altitude_window),
     hand_area(240, 40, 31, 50, baro_window),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr double rate_limit = 2000.0;
 
 // Zero at the left, climb upward, descent downward; the two ends meet at the
 // right.
-constexpr NeedlePoint rate_scale[] = {{-2000, -270}, {0, -90}, {2000, 90}};
+constexpr DialMark rate_scale[] = {{-2000, -270}, {0, -90}, {2000, 90}};
 
 QEROLINT_ELEMENT_NAMES( background, rate_needle );
 QEROLINT_GAUGE_ELEMENTS(pressu_vsi, background_image(),

@@ -18,7 +18,7 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 constexpr double valve_travel_ticks = 18.0;
 constexpr uint8_t selector_last = 3;
 
-constexpr NeedlePoint selector_scale[] = {{0, -60}, {1, -20}, {2, 20}, {3, 60}};
+constexpr DialMark selector_scale[] = {{0, -60}, {1, -20}, {2, 20}, {3, 60}};
 
 QEROLINT_ELEMENT_NAMES( background, selector, venturi_open, venturi_shut, exhaust_open, exhaust_shut );
 QEROLINT_GAUGE_ELEMENTS(radiocool, background_image(),
@@ -67,12 +67,12 @@ void update() {
     show_valve<exhaust_open, exhaust_shut>(rack_exhaust_valve, powered);
 }
 
-int32_t selector_left(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL selector_left(const Point*, uint32_t) {
     if (rack_cooling_sel > 0) select_position(rack_cooling_sel, static_cast<uint8_t>(rack_cooling_sel - 1));
     return 0;
 }
 
-int32_t selector_right(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL selector_right(const Point*, uint32_t) {
     if (rack_cooling_sel < selector_last) select_position(rack_cooling_sel, static_cast<uint8_t>(rack_cooling_sel + 1));
     return 0;
 }
@@ -81,7 +81,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(25, 24, 25, 53, selector_left),
     hand_area(50, 24, 25, 53, selector_right),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     area(6, 76, 68, 21, cursor_down, mouse_left, switch_click<taxilights_sw, 0>),
     area(6, 97, 68, 21, cursor_up, mouse_left, switch_click<taxilights_sw, 1>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 namespace qerolint {
 
-inline constexpr NeedlePoint duct_temp_scale[] = {{-70, -135}, {-50, -110}, {0, -50},
+inline constexpr DialMark duct_temp_scale[] = {{-70, -135}, {-50, -110}, {0, -50},
                                                   {50, 10},   {100, 70},   {150, 130}};
-inline constexpr NeedlePoint compartment_temp_scale[] = {{0, -120}, {10, -60}, {20, 0}, {30, 60}, {40, 120}};
+inline constexpr DialMark compartment_temp_scale[] = {{0, -120}, {10, -60}, {20, 0}, {30, 60}, {40, 120}};
 
 // A duct needle shows whole degrees.
 inline double duct_temp_shown(float duct_c) {

@@ -26,7 +26,7 @@ constinit MouseArea areas[] = {
     hand_area(92, 28, 32, 21, switch_click<up2_lights_sw, 1>),
     area(137, 2, 32, 21, cursor_down, mouse_left, switch_click<panel_lights_sw, 0>),
     area(137, 23, 32, 21, cursor_up, mouse_left, switch_click<panel_lights_sw, 1>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ constinit MouseArea areas[] = {
     area(38, 16, 32, 16, cursor_down, mouse_left, switch_click<windshield_heat_sw, heat_off>),
     area(5, 32, 32, 16, cursor_up, mouse_left, switch_click<windshield_heat_sw, heat_full>),
     area(38, 32, 32, 16, cursor_up, mouse_left, switch_click<windshield_heat_sw, heat_full>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

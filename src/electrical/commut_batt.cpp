@@ -17,17 +17,17 @@ void update() { show_position(graphics, stby_batt_sw_pos, {lever_centre, lever_u
 
 // The lever has no click sound, and always passes through the centre
 // between up and down.
-int32_t lever_to_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL lever_to_up(const Point*, uint32_t) {
     if (stby_batt_sw_pos == stby_batt_centre) stby_batt_sw_pos = stby_batt_up;
     return 0;
 }
 
-int32_t lever_to_centre(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL lever_to_centre(const Point*, uint32_t) {
     stby_batt_sw_pos = stby_batt_centre;
     return 0;
 }
 
-int32_t lever_to_start(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL lever_to_start(const Point*, uint32_t) {
     if (stby_batt_sw_pos == stby_batt_centre) stby_batt_sw_pos = stby_batt_start;
     return 0;
 }
@@ -37,7 +37,7 @@ constinit MouseArea areas[] = {
     hand_area(28, 0, 69, 88, lever_to_up),
     hand_area(17, 125, 78, 88, lever_to_centre),
     hand_area(28, 251, 69, 88, lever_to_start),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(1, 0, 54, 41, switch_click<alt_volt_sel, alt_volts_lh>),
     hand_area(55, 0, 54, 41, switch_click<alt_volt_sel, alt_volts_rh>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

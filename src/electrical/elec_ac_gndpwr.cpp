@@ -23,7 +23,7 @@ constinit MouseArea areas[] = {
     hand_area(0, 12, 39, 47, switch_click<ac_source_sw, ac_source_plane_alt>),
     hand_area(39, 12, 39, 47, switch_click<ac_source_sw, ac_source_off>),
     hand_area(78, 12, 39, 47, switch_click<ac_source_sw, ac_source_gnd_pwr>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

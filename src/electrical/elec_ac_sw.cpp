@@ -9,7 +9,7 @@ namespace {
 QEROLINT_ELEMENT_NAMES( background, transf_switch_syst1, transf_switch_syst2, selector_knob );
 
 // Six positions, 30 degrees apart, from OFF to 26V TRANSF.
-constexpr NeedlePoint knob_angles[] = {{ac_volts_off, -75.0}, {ac_volts_26v_transf, 75.0}};
+constexpr DialMark knob_angles[] = {{ac_volts_off, -75.0}, {ac_volts_26v_transf, 75.0}};
 
 QEROLINT_GAUGE_ELEMENTS(elec_ac_sw, background_image(),
                         icon(17, 105),                       // over the SYST.1 area
@@ -39,7 +39,7 @@ constinit MouseArea areas[] = {
     hand_area(62, 105, 45, 37, switch_click<ac26_transf_sel, transf_syst2>),
     area(11, 5, 51, 81, cursor_down, mouse_left, step_down<ac_volt_sel, ac_volts_off>),
     area(62, 5, 51, 81, cursor_up, mouse_left, step_up<ac_volt_sel, ac_volts_26v_transf>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ constinit MouseArea areas[] = {
     area(98, 62, 35, 41, cursor_down, mouse_left, switch_click<alt_lh_sw, alt_switch_off_reset>),
     hand_area(39, 170, 30, 30, lamp_test<alt_lh_test_overheat>),
     hand_area(101, 170, 30, 30, lamp_test<alt_lh_test_tripped>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ constinit MouseArea areas[] = {
     area(37, 62, 35, 41, cursor_down, mouse_left, switch_click<alt_rh_sw, alt_switch_off_reset>),
     hand_area(39, 170, 30, 30, lamp_test<alt_rh_test_overheat>),
     hand_area(100, 170, 30, 30, lamp_test<alt_rh_test_tripped>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

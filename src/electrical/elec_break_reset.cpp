@@ -48,7 +48,7 @@ void update() {
 }
 
 template <int Side>
-int32_t push_reset_lever(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL push_reset_lever(const Point*, uint32_t) {
     push_spring_lever(brk_reset_lever, Side);
     return 0;
 }
@@ -59,7 +59,7 @@ constinit MouseArea areas[] = {
     area(118, 6, 45, 45, cursor_hand, mouse_left_repeat, push_reset_lever<+1>),
     hand_area(3, 18, 30, 30, lamp_test<brk_lh_tripped_test>),
     hand_area(206, 18, 30, 30, lamp_test<brk_rh_tripped_test>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -75,7 +75,7 @@ constinit MouseArea areas[] = {
          guarded_switch_click<dcgen_rh_guard_open, dcgen_rh_sw, dcgen_switch_off, dcgen_switch_on>),
     hand_area(47, 135, 30, 30, lamp_test<dcgen_lh_test_overheat>),
     hand_area(173, 135, 30, 30, lamp_test<dcgen_rh_test_overheat>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

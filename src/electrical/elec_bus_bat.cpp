@@ -239,7 +239,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 63, 41, 50, switch_click<norm_batt_bus_sel, norm_batt_sel_norm>),
     hand_area(41, 63, 41, 50, switch_click<norm_batt_bus_sel, norm_batt_sel_alt>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ void update() {
 
 // Plugs or unplugs the ground power unit; the master switch then decides
 // whether it feeds.
-int32_t toggle_ground_power(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_ground_power(const Point*, uint32_t) {
     extpwr_requested = extpwr_requested ? 0 : 1;
     return 0;
 }
@@ -43,7 +43,7 @@ int32_t toggle_ground_power(const Point*, uint32_t) {
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(382, 157, 38, 38, toggle_ground_power),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

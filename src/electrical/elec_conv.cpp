@@ -137,7 +137,7 @@ constinit MouseArea areas[] = {
     CONVERTER_SWITCH_AREAS(conv1_column, conv1_sw),
     CONVERTER_SWITCH_AREAS(conv2_column, conv2_sw),
     CONVERTER_SWITCH_AREAS(stby_column, conv_stby_sw),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 #undef CONVERTER_SWITCH_AREAS

@@ -83,7 +83,7 @@ void update() {
 }
 
 // Held down, the host repeats the call: the counter stays near its top.
-int32_t press_reset(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL press_reset(const Point*, uint32_t) {
     push_spring_lever(reset_press, +1);
     return 0;
 }
@@ -94,7 +94,7 @@ constinit MouseArea areas[] = {
     hand_area(22, 0, 23, 40, switch_click<master_sw_pos, master_off>),
     hand_area(45, 0, 23, 40, switch_click<master_sw_pos, master_gnd_power>),
     area(85, 35, 25, 25, cursor_hand, mouse_left_repeat, press_reset),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

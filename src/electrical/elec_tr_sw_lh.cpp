@@ -22,7 +22,7 @@ constinit MouseArea areas[] = {
     hand_area(37, 0, 35, 43, guarded_switch_click<tr_lh_guard_open, tr_lh_sw, tr_switch_norm, tr_switch_norm>),
     area(37, 43, 35, 43, cursor_down, mouse_left,
          guarded_switch_click<tr_lh_guard_open, tr_lh_sw, tr_switch_off_reset, tr_switch_norm>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

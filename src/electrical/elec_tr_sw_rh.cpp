@@ -21,7 +21,7 @@ constinit MouseArea areas[] = {
     hand_area(0, 0, 33, 43, guarded_switch_click<tr_rh_guard_open, tr_rh_sw, tr_switch_norm, tr_switch_norm>),
     area(0, 43, 33, 43, cursor_down, mouse_left,
          guarded_switch_click<tr_rh_guard_open, tr_rh_sw, tr_switch_off_reset, tr_switch_norm>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 QEROLINT_ELEMENT_NAMES( background, needle_volts );
 
 // A 240-degree scale, 0 V at the lower left.
-constexpr NeedlePoint volt_angles[] = {{0.0, -120.0}, {145.0, 120.0}};
+constexpr DialMark volt_angles[] = {{0.0, -120.0}, {145.0, 120.0}};
 
 QEROLINT_GAUGE_ELEMENTS(elec_volt_alt, background_image(),
                         needle(68, 68, clamped_needle<volt_alt_v, 0, 145>, volt_angles));

@@ -26,7 +26,7 @@ void update() {
 }
 
 // Switching on lifts the switch out of its gate: the metal catch sounds too.
-int32_t switch_to_on(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL switch_to_on(const Point*, uint32_t) {
     if (tadg_sw_pos == tadg_switch_on) return 0;
     sound_play(snd_click, 0);
     sound_play(snd_cachemetal, 0);
@@ -38,7 +38,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 48, 77, switch_click<tadg_sw_pos, tadg_switch_off>),
     hand_area(50, 0, 48, 77, switch_to_on),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("eng1 extinguisher"),
     hand_area(0, 0, 116, 60, discharge_extinguisher<eng1_fire, eng1_extinguished>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

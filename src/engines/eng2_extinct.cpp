@@ -30,7 +30,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("eng2 extinguisher"),
     hand_area(0, 0, 119, 60, discharge_extinguisher<eng2_fire, eng2_extinguished>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

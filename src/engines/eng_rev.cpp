@@ -75,7 +75,7 @@ void update() {
     show(graphics, amber2, engine2.amber);
 }
 
-constinit MouseArea areas[] = {areas_open_with_help(0xA44B), areas_close()};
+constinit MouseArea areas[] = {areas_open_with_help(0xA44B), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -35,7 +35,7 @@ void update_spool(const SpoolIndicator& spool);
                                   meter_needle<spool_vernier, 0, 10, 360>(55, 80));          \
     constexpr SpoolIndicator indicator{spool_shown, spool_vernier, named_var};               \
     void update() { update_spool(indicator); }                                               \
-    constinit MouseArea areas[] = {areas_open_with_help(help_id), areas_close()};            \
+    constinit MouseArea areas[] = {areas_open_with_help(help_id), areas_close(), areas_end()}; \
     }                                                                                        \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 

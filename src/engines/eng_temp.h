@@ -39,7 +39,7 @@ bool update_egt(const EgtIndicator& egt);
                                   icon(40, 30, Initially::hidden));                          \
     constexpr EgtIndicator indicator{egt_shown, egt_vernier, read_token<egt_token>};         \
     void update() { show(graphics, egt_off_flag, update_egt(indicator)); }                   \
-    constinit MouseArea areas[] = {areas_open_with_help(0xAB23), areas_close()};             \
+    constinit MouseArea areas[] = {areas_open_with_help(0xAB23), areas_close(), areas_end()}; \
     }                                                                                        \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 

@@ -12,11 +12,11 @@ namespace {
 QEROLINT_ELEMENT_NAMES(background, lever1_forward, lever1_reverse, knob1, lever2_forward, lever2_reverse, knob2);
 
 template <auto& Position>
-double lever_offset(Element*) {
+double QEROLINT_HOST_CALL lever_offset(Element*) {
     return static_cast<double>(Position);
 }
 
-constexpr Element lever(int32_t x, ValueCallback vertical) { return moving_image(x, 0, no_offset, vertical); }
+constexpr ListedElement lever(int32_t x, ValueCallback vertical) { return moving_image(x, 0, no_offset, vertical); }
 
 QEROLINT_GAUGE_ELEMENTS(eng_throttles, background_image(),
                         lever(5, lever_offset<throttle1_lever_disp>),
@@ -58,7 +58,7 @@ void update() {
 }
 
 template <uint32_t Event, uint32_t Param>
-int32_t send_throttle(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL send_throttle(const Point*, uint32_t) {
     send_key_event(Event, Param);
     return 0;
 }
@@ -95,7 +95,7 @@ constinit MouseArea areas[] = {
     ENGINE1_STEP(6), ENGINE1_STEP(7), ENGINE1_STEP(8), ENGINE1_STEP(9), ENGINE1_STEP(10),
     ENGINE2_STEP(0), ENGINE2_STEP(1), ENGINE2_STEP(2), ENGINE2_STEP(3), ENGINE2_STEP(4), ENGINE2_STEP(5),
     ENGINE2_STEP(6), ENGINE2_STEP(7), ENGINE2_STEP(8), ENGINE2_STEP(9), ENGINE2_STEP(10),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 #undef ENGINE1_STEP

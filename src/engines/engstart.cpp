@@ -138,7 +138,7 @@ void update() {
 }
 
 // Held, the host repeats the press; it only ever asks again for the same start.
-int32_t press_start(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL press_start(const Point*, uint32_t) {
     if (eng_start_selector == selector_engine1) start_request1 = 1;
     if (eng_start_selector == selector_engine2) start_request2 = 1;
     return 0;
@@ -149,7 +149,7 @@ int32_t press_start(const Point*, uint32_t) {
 // latches continuous ignition; one pushed on from CONTINUOUS stops before it
 // would wrap round to OFF.
 template <uint8_t& Ignition>
-int32_t push_relight(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL push_relight(const Point*, uint32_t) {
     if (Ignition == ignition_off) Ignition = 10;
     if (relight_position(Ignition)) {
         Ignition = static_cast<uint8_t>(Ignition + 2 < ignition_continuous ? Ignition + 2 : ignition_continuous - 1);
@@ -160,7 +160,7 @@ int32_t push_relight(const Point*, uint32_t) {
 }
 
 template <uint8_t& Ignition, uint8_t Value>
-int32_t set_ignition(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL set_ignition(const Point*, uint32_t) {
     Ignition = Value;
     return 0;
 }
@@ -179,7 +179,7 @@ constinit MouseArea areas[] = {
     area(120, 70, 30, 20, cursor_up, mouse_left_repeat, push_relight<ign2_sw>),
     hand_area(120, 90, 30, 20, set_ignition<ign2_sw, ignition_off>),
     area(120, 110, 30, 20, cursor_down, mouse_left, set_ignition<ign2_sw, ignition_continuous>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

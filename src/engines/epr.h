@@ -40,19 +40,19 @@ void update_epr(const EprIndicator& epr);
 
 // The drums' vertical offsets, in digits.
 template <auto& Shown, std::size_t Drum>
-double drum_position(Element*) {
+double QEROLINT_HOST_CALL drum_position(Element*) {
     return Shown[Drum];
 }
 
 // The index areas under the drums, repeating while held.
 template <auto& Index>
-int32_t lower_index(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL lower_index(const Point*, uint32_t) {
     Index = limited(Index - 1.0, epr_index_low, epr_index_high);
     return 0;
 }
 
 template <auto& Index>
-int32_t raise_index(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL raise_index(const Point*, uint32_t) {
     Index = limited(Index + 1.0, epr_index_low, epr_index_high);
     return 0;
 }
@@ -84,7 +84,7 @@ int32_t raise_index(const Point*, uint32_t) {
         areas_open(),                                                                        \
         area(34, 96, 20, 12, cursor_down, mouse_left_repeat, lower_index<epr_index>),        \
         area(56, 96, 20, 12, cursor_up, mouse_left_repeat, raise_index<epr_index>),          \
-        areas_close(),                                                                       \
+        areas_close(), areas_end(),                                                          \
     };                                                                                       \
     }                                                                                        \
     QEROLINT_GAUGE_DESCRIPTOR(gauge_name, graphics, graphics_element_names, on_update<update>, areas) \

@@ -17,7 +17,7 @@ QEROLINT_ELEMENT_NAMES_AS(extinguisher_element_names,
 
 // Nothing happens without a fire or without the extinguisher bus.
 template <auto& Fire, auto& Extinguished>
-int32_t discharge_extinguisher(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL discharge_extinguisher(const Point*, uint32_t) {
     if (Fire == 1 && bus_extinguisher_powered == 1) Extinguished = 1;
     return 0;
 }

@@ -35,7 +35,7 @@ void update_hp_cock(GaugeGraphics<N>& graphics, const HpCock& cock) {
 
 // The lever's one area toggles it, silently.
 template <auto& Open>
-int32_t toggle_cock(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_cock(const Point*, uint32_t) {
     Open = Open == 0 ? 1 : 0;
     return 0;
 }
@@ -48,7 +48,8 @@ int32_t toggle_cock(const Point*, uint32_t) {
                                   icon(10, 10), icon(10, 90, Initially::hidden));              \
     constexpr HpCock cock{open, lp_cock_open, read_token<mixture_token>, full_rich_event, cut_off_event}; \
     void update() { update_hp_cock(graphics, cock); }                                          \
-    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 62, 160, toggle_cock<open>), areas_close()}; \
+    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 62, 160, toggle_cock<open>),  \
+                                   areas_close(), areas_end()};                                \
     }                                                                                          \
     QEROLINT_GAUGE(gauge_name, on_update<update>, areas)
 

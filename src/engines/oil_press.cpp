@@ -30,7 +30,7 @@ void update() {
     oil_press2_shown = dial_pressure(read_token<0x23c>());
 }
 
-constinit MouseArea areas[] = {areas_open_with_help(0xAB4E), areas_close()};
+constinit MouseArea areas[] = {areas_open_with_help(0xAB4E), areas_close(), areas_end()};
 
 }  // namespace
 

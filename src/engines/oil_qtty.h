@@ -37,7 +37,7 @@ void update_oil_quantity(const OilQuantityIndicator& oil);
                                   meter_needle<oil_shown, 0, 18000, 270>(55, 55));           \
     constexpr OilQuantityIndicator indicator{oil_shown, test_running, oil_test_phase};       \
     void update() { update_oil_quantity(indicator); }                                        \
-    constinit MouseArea areas[] = {areas_open_with_help(0xA41A), areas_close()};             \
+    constinit MouseArea areas[] = {areas_open_with_help(0xA41A), areas_close(), areas_end()}; \
     }                                                                                        \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 

@@ -29,7 +29,7 @@ void update_oil_temperature(const OilTemperatureIndicator& oil);
                                   meter_needle<oil_temp_shown, -100, 200, 270>(55, 55));     \
     constexpr OilTemperatureIndicator indicator{oil_temp_shown, read_token<oil_token>};      \
     void update() { update_oil_temperature(indicator); }                                     \
-    constinit MouseArea areas[] = {areas_open_with_help(0xAB4F), areas_close()};             \
+    constinit MouseArea areas[] = {areas_open_with_help(0xAB4F), areas_close(), areas_end()}; \
     }                                                                                        \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 

@@ -45,11 +45,11 @@ void press_oil_test_button(const OilTestButton& button);
         show(graphics, oil_testsw_released, !shows_pressed);                                 \
         show(graphics, oil_testsw_pressed, shows_pressed);                                   \
     }                                                                                        \
-    int32_t press(const Point*, uint32_t) {                                                  \
+    int32_t QEROLINT_HOST_CALL press(const Point*, uint32_t) {                               \
         press_oil_test_button(button);                                                       \
         return 0;                                                                            \
     }                                                                                        \
-    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 28, 28, press), areas_close()}; \
+    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 28, 28, press), areas_close(), areas_end()}; \
     }                                                                                        \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 

@@ -37,12 +37,12 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 QEROLINT_ELEMENT_NAMES(background, drum1_1, drum1_2, drum1_3, drum2_1, drum2_2, drum2_3, off_message);
 
 template <auto& Digit>
-double digit_offset(Element*) {
+double QEROLINT_HOST_CALL digit_offset(Element*) {
     return static_cast<double>(Digit);
 }
 
-constexpr Element drum(int32_t x, int32_t y, ValueCallback digit) {
-    Element made = moving_image(x, y, no_offset, digit);
+constexpr ListedElement drum(int32_t x, int32_t y, ValueCallback digit) {
+    ListedElement made = moving_image(x, y, no_offset, digit);
     made.header.image_flags = image_hidden;
     return made;
 }
@@ -141,7 +141,7 @@ void update() {
     show(graphics, off_message, message_shown);
 }
 
-int32_t toggle_readout(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_readout(const Point*, uint32_t) {
     if (mode == readout_automatic) {
         mode = readout_switching_off;
     } else {
@@ -155,7 +155,7 @@ int32_t toggle_readout(const Point*, uint32_t) {
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 123, 40, toggle_readout),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

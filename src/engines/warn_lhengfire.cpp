@@ -81,12 +81,12 @@ void update() {
     }
 }
 
-int32_t push(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL push(const Point*, uint32_t) {
     push_fire_light(light);
     return 0;
 }
 
-constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 80, 30, push), areas_close()};
+constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 80, 30, push), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -43,11 +43,11 @@ bool update_oil_pressure_warning(const OilPressureWarning& warning);
         show(graphics, warn_oil_press_background, lit);                                      \
         show(graphics, warn_oil_press_light, lit);                                           \
     }                                                                                        \
-    int32_t acknowledge(const Point*, uint32_t) {                                            \
+    int32_t QEROLINT_HOST_CALL acknowledge(const Point*, uint32_t) {                         \
         acknowledge_warning(alarm, light_state);                                             \
         return 0;                                                                            \
     }                                                                                        \
-    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 80, 30, acknowledge), areas_close()}; \
+    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 80, 30, acknowledge), areas_close(), areas_end()}; \
     }                                                                                        \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 

@@ -10,7 +10,7 @@ namespace {
 #define PRIVATE_STATE(X) X(double, load_factor, 0.0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-constexpr NeedlePoint g_scale[] = {{-1, -150}, {4, 150}};
+constexpr DialMark g_scale[] = {{-1, -150}, {4, 150}};
 
 QEROLINT_ELEMENT_NAMES(background, needle_element);
 QEROLINT_GAUGE_ELEMENTS(acceler, background_image(), needle(50, 50, clamped_needle<load_factor, -1, 4>, g_scale));

@@ -28,11 +28,11 @@ QEROLINT_ELEMENT_NAMES(background, pointer, thousands, mb_1000, mb_100, mb_10, m
                        inch_1);
 
 template <double& Drum>
-double drum_value(Element*) {
+double QEROLINT_HOST_CALL drum_value(Element*) {
     return Drum;
 }
 
-constexpr NeedlePoint pointer_scale[] = {{0, 0}, {100, 360}};
+constexpr DialMark pointer_scale[] = {{0, 0}, {100, 360}};
 
 QEROLINT_GAUGE_ELEMENTS(alti_old, background_image(),
                         needle(96, 96, clamped_needle<pointer_value, 0, 100>, pointer_scale),
@@ -77,7 +77,7 @@ constexpr double highest_setting_mb = 1054.0;
 // setting the host reports outside its own range is stepped from the nearer
 // end, so that the host is never asked for a setting it cannot take.
 template <int Sixteenths, int Limit>
-int32_t set_pressure(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL set_pressure(const Point*, uint32_t) {
     if (!ac115_bus_powered) return 0;
     const double reported = read_token<0x4b>();
     if (!std::isfinite(reported)) return 0;
@@ -93,7 +93,7 @@ constinit MouseArea areas[] = {
     area(96, 0, 96, 96, cursor_up, mouse_left_repeat, set_pressure<1, 1053>),
     area(0, 96, 96, 96, cursor_down, mouse_left_repeat, set_pressure<-10, 749>),
     area(96, 96, 96, 96, cursor_up, mouse_left_repeat, set_pressure<10, 1043>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -64,7 +64,7 @@ void turn_knob(int32_t step) {
 
 }  // namespace
 
-double ap_turn_knob_value(Element*) {
+double QEROLINT_HOST_CALL ap_turn_knob_value(Element*) {
     return ap_turn_knob_out == 1 ? host_value_int(ap_bank_command, -40, 40) : 0.0;
 }
 
@@ -79,17 +79,17 @@ void ap_pitch_wheel(double change) {
     ap_click_flag = 1;
 }
 
-int32_t ap_turn_left(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_turn_left(const Point*, uint32_t) {
     turn_knob(-5);
     return 0;
 }
 
-int32_t ap_turn_right(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_turn_right(const Point*, uint32_t) {
     turn_knob(5);
     return 0;
 }
 
-int32_t ap_turn_centre(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_turn_centre(const Point*, uint32_t) {
     if (!refresh_ap() || !available()) return 0;
     ap_turn_knob_out = 0;
     knob_takes_bank();
@@ -99,7 +99,7 @@ int32_t ap_turn_centre(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t ap_engage_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_engage_button(const Point*, uint32_t) {
     const bool on = refresh_ap();
     if (host_ap_off() && available()) {
         send_key(host_ap_engage);
@@ -123,7 +123,7 @@ int32_t ap_engage_button(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t ap_hdg_sel_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_hdg_sel_button(const Point*, uint32_t) {
     if (!refresh_ap() || !available()) return 0;
     if (!ap_hdg_sel) {
         if (!knob_in_detent()) return 0;
@@ -141,7 +141,7 @@ int32_t ap_hdg_sel_button(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t ap_loc_hold_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_loc_hold_button(const Point*, uint32_t) {
     if (!refresh_ap()) return 0;
     if (ap_nav_hold == 0) {
         if (!available() || !knob_in_detent()) return 0;
@@ -165,7 +165,7 @@ int32_t ap_loc_hold_button(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t ap_loc_capt_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_loc_capt_button(const Point*, uint32_t) {
     if (!refresh_ap()) return 0;
     if (ap_nav_capture == 0) {
         if (!available() || !knob_in_detent()) return 0;
@@ -186,7 +186,7 @@ int32_t ap_loc_capt_button(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t ap_glide_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_glide_button(const Point*, uint32_t) {
     const bool on = refresh_ap();
     ap_alt_soft = 0;
     ap_alt_hold = 0;
@@ -203,7 +203,7 @@ int32_t ap_glide_button(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t ap_alt_hold_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_alt_hold_button(const Point*, uint32_t) {
     if (!refresh_ap() || !available()) return 0;
     if (!ap_alt_hold) {
         ap_alt_soft = 0;
@@ -216,7 +216,7 @@ int32_t ap_alt_hold_button(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t ap_alt_soft_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_alt_soft_button(const Point*, uint32_t) {
     if (!refresh_ap() || !available()) return 0;
     if (!ap_alt_soft) {
         ap_alt_capture_state = 0;

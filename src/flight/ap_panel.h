@@ -31,8 +31,8 @@ QEROLINT_ELEMENT_NAMES_AS(ap_panel_element_names,
 inline bool host_ap_on() { return last_token<0x67>() == 1.0; }
 inline bool host_ap_off() { return last_token<0x67>() == 0.0; }
 
-double ap_turn_knob_value(Element*);
-inline constexpr NeedlePoint ap_turn_knob_scale[] = {
+double QEROLINT_HOST_CALL ap_turn_knob_value(Element*);
+inline constexpr DialMark ap_turn_knob_scale[] = {
     {-40.0, -135.0}, {-25.0, -90.0}, {-20.0, -72.0}, {-15.0, -54.0}, {-10.0, -36.0}, {-5.0, -18.0}, {0.0, 0.0},
     {5.0, 18.0},     {10.0, 36.0},   {15.0, 54.0},   {20.0, 72.0},   {25.0, 90.0},   {40.0, 135.0}};
 
@@ -44,30 +44,30 @@ inline constexpr NeedlePoint ap_turn_knob_scale[] = {
         icon(120, 10, Initially::hidden), icon(165, 100, Initially::hidden),                        \
         icon(165, 40, Initially::hidden)
 
-int32_t ap_turn_left(const Point*, uint32_t);
-int32_t ap_turn_centre(const Point*, uint32_t);
-int32_t ap_turn_right(const Point*, uint32_t);
-int32_t ap_engage_button(const Point*, uint32_t);
-int32_t ap_hdg_sel_button(const Point*, uint32_t);
-int32_t ap_loc_hold_button(const Point*, uint32_t);
-int32_t ap_loc_capt_button(const Point*, uint32_t);
-int32_t ap_glide_button(const Point*, uint32_t);
-int32_t ap_alt_hold_button(const Point*, uint32_t);
-int32_t ap_alt_soft_button(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_turn_left(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_turn_centre(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_turn_right(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_engage_button(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_hdg_sel_button(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_loc_hold_button(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_loc_capt_button(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_glide_button(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_alt_hold_button(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL ap_alt_soft_button(const Point*, uint32_t);
 
 // The pitch wheel changes the pitch reference by 0.4 degrees a click, and
 // ends GLIDE P. and the altitude modes. Each panel rolls its own picture.
 void ap_pitch_wheel(double change);
 
 template <uint8_t& Request>
-int32_t ap_pitch_wheel_dn(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_pitch_wheel_dn(const Point*, uint32_t) {
     Request = 1;
     ap_pitch_wheel(-0.4);
     return 0;
 }
 
 template <uint8_t& Request>
-int32_t ap_pitch_wheel_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL ap_pitch_wheel_up(const Point*, uint32_t) {
     Request = 1;
     ap_pitch_wheel(0.4);
     return 0;
@@ -87,7 +87,7 @@ int32_t ap_pitch_wheel_up(const Point*, uint32_t) {
     hand_area(120, 70, 40, 25, ap_glide_button),                       \
     hand_area(165, 70, 40, 25, ap_alt_hold_button),                    \
     hand_area(165, 100, 40, 25, ap_alt_soft_button),                   \
-    areas_close()
+    areas_close(), areas_end()
 
 // The wheel picture: a click shows the wheel rolled for 3 ticks.
 struct WheelTimer {

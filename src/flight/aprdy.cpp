@@ -33,7 +33,7 @@ void update() {
 
 // Moved to OFF with the host autopilot engaged, it disengages it and every
 // host mode.
-int32_t move_lever(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL move_lever(const Point*, uint32_t) {
     read_token<0x67>();
     sound_play(snd_click, 0);
     if (ap_engage_switch == lever_at_engage) {
@@ -49,7 +49,7 @@ int32_t move_lever(const Point*, uint32_t) {
     return 0;
 }
 
-constinit MouseArea areas[] = {areas_open(), hand_area(30, 0, 80, 80, move_lever), areas_close()};
+constinit MouseArea areas[] = {areas_open(), hand_area(30, 0, 80, 80, move_lever), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -10,9 +10,9 @@ namespace {
 
 QEROLINT_ELEMENT_NAMES( background, miles_legend, dme2_legend, hundreds_drum, tens_drum, units_drum, no_data_cover );
 
-double hundreds_digit(Element*) { return dme_drum_hundreds; }
-double tens_digit(Element*) { return dme_drum_tens; }
-double units_digit(Element*) { return dme_drum_units; }
+double QEROLINT_HOST_CALL hundreds_digit(Element*) { return dme_drum_hundreds; }
+double QEROLINT_HOST_CALL tens_digit(Element*) { return dme_drum_tens; }
+double QEROLINT_HOST_CALL units_digit(Element*) { return dme_drum_units; }
 
 QEROLINT_GAUGE_ELEMENTS(dmeinst, background_image(), icon(10, 50), icon(10, 50, Initially::hidden),
                         moving_image(40, 15, no_offset, hundreds_digit), moving_image(60, 15, no_offset, tens_digit),
@@ -37,13 +37,13 @@ void update() {
     show(graphics, no_data_cover, dme_cover_shown != 0);
 }
 
-int32_t switch_dme(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL switch_dme(const Point*, uint32_t) {
     sound_play(snd_click, 0);
     dme_selector = dme_selector == 1 ? 2 : 1;
     return 0;
 }
 
-constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 136, 80, switch_dme), areas_close()};
+constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 136, 80, switch_dme), areas_close(), areas_end()};
 
 }  // namespace
 

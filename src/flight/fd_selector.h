@@ -12,12 +12,12 @@ namespace qerolint {
 
 enum : uint8_t { fd_off = 0, fd_fi = 2, fd_vor_loc = 3, fd_app = 4 };
 
-inline int32_t fd_rotate_anticlockwise(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL fd_rotate_anticlockwise(const Point*, uint32_t) {
     select_position(fd_mode, fd_mode <= fd_fi ? uint8_t{fd_off} : static_cast<uint8_t>(fd_mode - 1));
     return 0;
 }
 
-inline int32_t fd_rotate_clockwise(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL fd_rotate_clockwise(const Point*, uint32_t) {
     if (fd_mode == fd_off) {
         select_position(fd_mode, uint8_t{fd_fi});
     } else if (fd_mode < fd_app) {

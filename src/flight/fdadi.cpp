@@ -406,12 +406,12 @@ void update() {
 }
 
 // The trim knob: half a degree per repeat, from -7 to 23.
-int32_t trim_down(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL trim_down(const Point*, uint32_t) {
     fd_pitch_trim = fd_pitch_trim < -6.5 ? -7.0 : fd_pitch_trim - 0.5;
     return 0;
 }
 
-int32_t trim_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL trim_up(const Point*, uint32_t) {
     fd_pitch_trim = fd_pitch_trim >= 22.5 ? 23.0 : fd_pitch_trim + 0.5;
     return 0;
 }
@@ -420,7 +420,7 @@ constinit MouseArea areas[] = {
     areas_open_with_help(0xAB0D),
     area(150, 160, 19, 28, cursor_down, mouse_left_repeat, trim_down),
     area(169, 160, 19, 28, cursor_up, mouse_left_repeat, trim_up),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

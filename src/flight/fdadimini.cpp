@@ -22,7 +22,7 @@ void update() {
     show(graphics, gyro_flag, adi_gyro_flag != 0);
 }
 
-constinit MouseArea areas[] = {areas_open_with_help(0xAB0D), areas_close()};
+constinit MouseArea areas[] = {areas_open_with_help(0xAB0D), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -29,7 +29,7 @@ constinit MouseArea areas[] = {
     hand_area(68, 0, 22, 20, switch_click<fd_mode, fd_app>),
     area(0, 20, 45, 70, cursor_down, mouse_left, fd_rotate_anticlockwise),
     area(45, 20, 45, 70, cursor_up, mouse_left, fd_rotate_clockwise),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace {
 QEROLINT_ELEMENT_NAMES( background, background_lit, pointer );
 
 // Positions 0..4, 45 degrees apart; 1 is never selected.
-constexpr NeedlePoint positions[] = {{0.0, -90.0}, {4.0, 90.0}};
+constexpr DialMark positions[] = {{0.0, -90.0}, {4.0, 90.0}};
 
-double pointer_position(Element*) { return fd_mode > fd_app ? 0.0 : fd_mode; }
+double QEROLINT_HOST_CALL pointer_position(Element*) { return fd_mode > fd_app ? 0.0 : fd_mode; }
 
 QEROLINT_GAUGE_ELEMENTS(fdswide, background_image(), icon(0, 0, Initially::hidden),
                         needle(80, 60, pointer_position, positions));
@@ -21,7 +21,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     area(0, 60, 161, 60, cursor_down, mouse_left, fd_rotate_anticlockwise),
     area(0, 0, 161, 60, cursor_up, mouse_left, fd_rotate_clockwise),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

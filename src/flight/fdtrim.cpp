@@ -16,17 +16,17 @@ void update() { show(graphics, background_lit, fd_selector_lit()); }
 
 // A half-degree left by the other knob would step past the stop: it stops
 // there instead.
-int32_t trim_down(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL trim_down(const Point*, uint32_t) {
     fd_pitch_trim = fd_pitch_trim <= -trim_stop + 1.0 ? -trim_stop : fd_pitch_trim - 1.0;
     return 0;
 }
 
-int32_t trim_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL trim_up(const Point*, uint32_t) {
     fd_pitch_trim = fd_pitch_trim >= trim_stop - 1.0 ? trim_stop : fd_pitch_trim + 1.0;
     return 0;
 }
 
-int32_t trim_reset(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL trim_reset(const Point*, uint32_t) {
     fd_pitch_trim = 0.0;
     return 0;
 }
@@ -36,7 +36,7 @@ constinit MouseArea areas[] = {
     area(0, 0, 30, 60, cursor_down, mouse_left_repeat, trim_down),
     area(60, 0, 30, 60, cursor_up, mouse_left_repeat, trim_up),
     hand_area(30, 0, 30, 60, trim_reset),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

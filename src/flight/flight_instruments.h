@@ -81,7 +81,7 @@ inline void set_distance_drums(double& hundreds, double& tens, double& units, do
 // same value one turn on draw the same direction.
 inline constexpr double compass_low = -720.0;
 inline constexpr double compass_high = 1080.0;
-inline constexpr NeedlePoint compass_scale[] = {{compass_low, compass_low}, {compass_high, compass_high}};
+inline constexpr DialMark compass_scale[] = {{compass_low, compass_low}, {compass_high, compass_high}};
 
 inline double on_compass(double angle) { return host_value(angle, compass_low, compass_high); }
 

@@ -13,17 +13,17 @@ namespace {
 
 QEROLINT_ELEMENT_NAMES(background, background_lit, sphere, ring, horizon_bar, knob_pointer, off_flag);
 
-double sphere_pitch(Element*) { return limited(stby_pitch_shown, -43, 43); }
-double shown_bank(Element*) { return stby_bank_shown; }
-double horizon_bar_offset(Element*) { return static_cast<double>(stby_horizon_trim + 10); }
+double QEROLINT_HOST_CALL sphere_pitch(Element*) { return limited(stby_pitch_shown, -43, 43); }
+double QEROLINT_HOST_CALL shown_bank(Element*) { return stby_bank_shown; }
+double QEROLINT_HOST_CALL horizon_bar_offset(Element*) { return static_cast<double>(stby_horizon_trim + 10); }
 
-double clamped_sphere_pitch(Element* element) {
+double QEROLINT_HOST_CALL clamped_sphere_pitch(Element* element) {
     stby_pitch_shown = sphere_pitch(element);
     return stby_pitch_shown;
 }
 
-constexpr NeedlePoint bank_scale[] = {{-180, -180}, {180, 180}};
-constexpr NeedlePoint trim_scale[] = {{-10, -60}, {10, 60}};
+constexpr DialMark bank_scale[] = {{-180, -180}, {180, 180}};
+constexpr DialMark trim_scale[] = {{-10, -60}, {10, 60}};
 
 QEROLINT_GAUGE_ELEMENTS(horiz_sec, background_image(), icon(0, 0, Initially::hidden),
                         sprite(170, 170, no_offset, clamped_sphere_pitch, shown_bank),
@@ -116,12 +116,12 @@ void update() {
     show(graphics, background_lit, panel_light_level >= 3 && (bus_pp42_powered || bus_pp11_ess_powered));
 }
 
-int32_t trim_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL trim_up(const Point*, uint32_t) {
     if (stby_horizon_trim < 10) ++stby_horizon_trim;
     return 0;
 }
 
-int32_t trim_down(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL trim_down(const Point*, uint32_t) {
     if (stby_horizon_trim > -10) --stby_horizon_trim;
     return 0;
 }
@@ -130,7 +130,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     area(280, 280, 20, 40, cursor_up, mouse_left, trim_up),
     area(300, 280, 20, 40, cursor_down, mouse_left, trim_down),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

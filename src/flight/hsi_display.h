@@ -46,33 +46,33 @@ QEROLINT_ELEMENT_NAMES_AS(hsi_element_names,
     hsi_bug_units,
 );
 
-double hsi_card_rotation(Element*);
-double hsi_course_needle(Element*);
-double hsi_deviation_offset(Element*);
-double hsi_deviation_rotation(Element*);
-double hsi_gs_offset(Element*);
-double hsi_bug_needle(Element*);
-double hsi_course_knob_rotation(Element*);
-double hsi_heading_knob_rotation(Element*);
-double hsi_course_hundreds_digit(Element*);
-double hsi_course_tens_digit(Element*);
-double hsi_course_units_digit(Element*);
-double hsi_dme_hundreds_digit(Element*);
-double hsi_dme_tens_digit(Element*);
-double hsi_dme_units_digit(Element*);
-double hsi_bug_hundreds_digit(Element*);
-double hsi_bug_tens_digit(Element*);
-double hsi_bug_units_digit(Element*);
+double QEROLINT_HOST_CALL hsi_card_rotation(Element*);
+double QEROLINT_HOST_CALL hsi_course_needle(Element*);
+double QEROLINT_HOST_CALL hsi_deviation_offset(Element*);
+double QEROLINT_HOST_CALL hsi_deviation_rotation(Element*);
+double QEROLINT_HOST_CALL hsi_gs_offset(Element*);
+double QEROLINT_HOST_CALL hsi_bug_needle(Element*);
+double QEROLINT_HOST_CALL hsi_course_knob_rotation(Element*);
+double QEROLINT_HOST_CALL hsi_heading_knob_rotation(Element*);
+double QEROLINT_HOST_CALL hsi_course_hundreds_digit(Element*);
+double QEROLINT_HOST_CALL hsi_course_tens_digit(Element*);
+double QEROLINT_HOST_CALL hsi_course_units_digit(Element*);
+double QEROLINT_HOST_CALL hsi_dme_hundreds_digit(Element*);
+double QEROLINT_HOST_CALL hsi_dme_tens_digit(Element*);
+double QEROLINT_HOST_CALL hsi_dme_units_digit(Element*);
+double QEROLINT_HOST_CALL hsi_bug_hundreds_digit(Element*);
+double QEROLINT_HOST_CALL hsi_bug_tens_digit(Element*);
+double QEROLINT_HOST_CALL hsi_bug_units_digit(Element*);
 
-int32_t hsi_course_down_1(const Point*, uint32_t);
-int32_t hsi_course_up_1(const Point*, uint32_t);
-int32_t hsi_course_down_10(const Point*, uint32_t);
-int32_t hsi_course_up_10(const Point*, uint32_t);
-int32_t hsi_bug_down_1(const Point*, uint32_t);
-int32_t hsi_bug_up_1(const Point*, uint32_t);
-int32_t hsi_bug_down_10(const Point*, uint32_t);
-int32_t hsi_bug_up_10(const Point*, uint32_t);
-int32_t hsi_dme_window_click(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_course_down_1(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_course_up_1(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_course_down_10(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_course_up_10(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_bug_down_1(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_bug_up_1(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_bug_down_10(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_bug_up_10(const Point*, uint32_t);
+int32_t QEROLINT_HOST_CALL hsi_dme_window_click(const Point*, uint32_t);
 
 bool hsi_gps_annunciated();
 
@@ -121,7 +121,7 @@ bool hsi_gps_annunciated();
     area(150, 180, 30, 30, cursor_down, mouse_left_repeat, hsi_bug_down_10),    \
     area(180, 180, 30, 30, cursor_up, mouse_left_repeat, hsi_bug_up_10),        \
     hand_area(0, 0, 60, 40, hsi_dme_window_click),                          \
-    areas_close()
+    areas_close(), areas_end()
 
 // Draws the display states of the main HSI.
 template <std::size_t N>

@@ -17,11 +17,11 @@ QEROLINT_ELEMENT_NAMES(background, speed_needle, vmo_needle_element, low_bug_ele
 
 // A readout digit is a strip of 0 to 9 that slides up by the digit.
 double digit_value(double speed, bool units);
-double vrf_tens_value(Element*) { return digit_value(ias_vrf, false); }
-double vrf_units_value(Element*) { return digit_value(ias_vrf, true); }
+double QEROLINT_HOST_CALL vrf_tens_value(Element*) { return digit_value(ias_vrf, false); }
+double QEROLINT_HOST_CALL vrf_units_value(Element*) { return digit_value(ias_vrf, true); }
 double second_speed();
-double second_tens_value(Element*) { return digit_value(second_speed(), false); }
-double second_units_value(Element*) { return digit_value(second_speed(), true); }
+double QEROLINT_HOST_CALL second_tens_value(Element*) { return digit_value(second_speed(), false); }
+double QEROLINT_HOST_CALL second_units_value(Element*) { return digit_value(second_speed(), true); }
 
 QEROLINT_GAUGE_ELEMENTS(ias, background_image(), airspeed_needle(), vmo_needle(), low_bug(), high_bug(),
                         reference_bug(),
@@ -153,7 +153,7 @@ void update() {
     call_outs(airspeed);
 }
 
-int32_t toggle_readout(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_readout(const Point*, uint32_t) {
     ias_vspeed_display = ias_vspeed_display ? 0 : 1;
     return 0;
 }
@@ -162,7 +162,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_AIRSPEED_AREAS,
     hand_area(78, 78, 50, 50, toggle_readout),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

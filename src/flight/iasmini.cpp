@@ -10,7 +10,7 @@ QEROLINT_ELEMENT_NAMES(background, speed_needle, vmo_needle_element, low_bug_ele
 QEROLINT_GAUGE_ELEMENTS(iasmini, background_image(), airspeed_needle(), vmo_needle(), low_bug(), high_bug(),
                         reference_bug());
 
-constinit MouseArea areas[] = {areas_open(), QEROLINT_AIRSPEED_AREAS, areas_close()};
+constinit MouseArea areas[] = {areas_open(), QEROLINT_AIRSPEED_AREAS, areas_close(), areas_end()};
 
 }  // namespace
 

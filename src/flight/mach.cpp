@@ -8,7 +8,7 @@ namespace qerolint {
 namespace {
 
 // Nothing below 300 is marked: the needle rests at the stop there.
-constexpr NeedlePoint mach_scale[] = {{0, -150}, {300, -120}, {1000, 150}};
+constexpr DialMark mach_scale[] = {{0, -150}, {300, -120}, {1000, 150}};
 
 QEROLINT_ELEMENT_NAMES(background, needle_element);
 QEROLINT_GAUGE_ELEMENTS(mach, background_image(), needle(61, 61, clamped_needle<mach_needle, 0, 1000>, mach_scale));

@@ -13,12 +13,12 @@ namespace {
 QEROLINT_ELEMENT_NAMES(background, hour_hand, minute_hand, chrono_seconds_hand, chrono_minutes_counter, bezel,
                        set_mode_knob);
 
-double minute_value(Element*) { return limited(last_token<0x4>(), 0, 60); }
+double QEROLINT_HOST_CALL minute_value(Element*) { return limited(last_token<0x4>(), 0, 60); }
 
-constexpr NeedlePoint twelve_hours[] = {{0, 0}, {12, 360}};
-constexpr NeedlePoint sixty[] = {{0, 0}, {60, 360}};
-constexpr NeedlePoint fifteen[] = {{0, 0}, {15, 337.5}};   // 16 positions, 15 the last
-constexpr NeedlePoint full_turn[] = {{0, 0}, {360, 360}};
+constexpr DialMark twelve_hours[] = {{0, 0}, {12, 360}};
+constexpr DialMark sixty[] = {{0, 0}, {60, 360}};
+constexpr DialMark fifteen[] = {{0, 0}, {15, 337.5}};   // 16 positions, 15 the last
+constexpr DialMark full_turn[] = {{0, 0}, {360, 360}};
 
 QEROLINT_GAUGE_ELEMENTS(montre, background_image(),
                         needle(128, 128, clamped_needle<clock_hour_value, 0, 12>, twelve_hours),
@@ -72,33 +72,33 @@ void update() {
     show(graphics, set_mode_knob, clock_set_mode != 0);
 }
 
-int32_t bezel_left(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL bezel_left(const Point*, uint32_t) {
     clock_bezel_angle = clock_bezel_angle == 0 || clock_bezel_angle > 354 ? 354 : clock_bezel_angle - 6;
     return 0;
 }
 
-int32_t bezel_right(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL bezel_right(const Point*, uint32_t) {
     clock_bezel_angle = clock_bezel_angle >= 354 ? 0 : clock_bezel_angle + 6;
     return 0;
 }
 
-int32_t chrono_reset(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL chrono_reset(const Point*, uint32_t) {
     chrono_reset_req = 1;
     return 0;
 }
 
-int32_t chrono_start_stop(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL chrono_start_stop(const Point*, uint32_t) {
     chrono_running = chrono_running ? 0 : 1;
     return 0;
 }
 
-int32_t set_mode(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL set_mode(const Point*, uint32_t) {
     clock_set_mode = clock_set_mode ? 0 : 1;
     return 0;
 }
 
 template <uint32_t Event>
-int32_t set_clock(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL set_clock(const Point*, uint32_t) {
     if (clock_set_mode) send_key_event(Event, 0);
     return 0;
 }
@@ -114,7 +114,7 @@ constinit MouseArea areas[] = {
     hand_area(146, 20, 40, 30, set_clock<0x1007a>),
     hand_area(70, 150, 40, 30, set_clock<0x1007b>),
     hand_area(146, 150, 40, 30, set_clock<0x1007c>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

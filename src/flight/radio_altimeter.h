@@ -13,7 +13,7 @@ namespace qerolint {
 QEROLINT_ELEMENT_NAMES_AS(radio_altimeter_element_names, ralt_background, ralt_pointer, ralt_dh_bug,
                           ralt_off_flag, ralt_warmup_lamp, ralt_dh_lamp, ralt_test_lamp);
 
-inline constexpr NeedlePoint radio_height_scale[] = {
+inline constexpr DialMark radio_height_scale[] = {
     {0, 0},     {50, 20},   {100, 40},  {150, 60},  {200, 80},   {250, 100},  {300, 115},  {500, 150},
     {600, 165}, {700, 180}, {800, 195}, {900, 210}, {1000, 225}, {1500, 270}, {2000, 300}, {2750, 330}};
 
@@ -31,17 +31,17 @@ void show_radio_altimeter_lamps(GaugeGraphics<N>& graphics) {
     show(graphics, ralt_test_lamp, ralt_test_lamp_shown != 0);
 }
 
-inline int32_t ralt_switch_off(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL ralt_switch_off(const Point*, uint32_t) {
     ralt_on = 0;
     return 0;
 }
 
-inline int32_t ralt_switch_on(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL ralt_switch_on(const Point*, uint32_t) {
     if (ac26_bus_powered) ralt_on = 1;
     return 0;
 }
 
-inline int32_t ralt_lamp_test(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL ralt_lamp_test(const Point*, uint32_t) {
     if (ac26_bus_powered) {
         ralt_lamp_test_req = 1;
         ralt_test = 0;
@@ -49,22 +49,22 @@ inline int32_t ralt_lamp_test(const Point*, uint32_t) {
     return 0;
 }
 
-inline int32_t ralt_dh_lamp_test(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL ralt_dh_lamp_test(const Point*, uint32_t) {
     if (ac26_bus_powered) ralt_dh_test_req = 1;
     return 0;
 }
 
-inline int32_t ralt_start_test(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL ralt_start_test(const Point*, uint32_t) {
     if (ac26_bus_powered) ralt_test = 1;
     return 0;
 }
 
-inline int32_t ralt_dh_down(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL ralt_dh_down(const Point*, uint32_t) {
     ralt_dh_ft = ralt_dh_ft > 5 ? ralt_dh_ft - 5 : 0;
     return 0;
 }
 
-inline int32_t ralt_dh_up(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL ralt_dh_up(const Point*, uint32_t) {
     ralt_dh_ft = ralt_dh_ft < 2495 ? ralt_dh_ft + 5 : 2500;
     return 0;
 }

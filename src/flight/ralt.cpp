@@ -123,7 +123,7 @@ void update() {
     show_radio_altimeter_lamps(graphics);
 }
 
-constinit MouseArea areas[] = {areas_open(), QEROLINT_RADIO_ALTIMETER_AREAS, areas_close()};
+constinit MouseArea areas[] = {areas_open(), QEROLINT_RADIO_ALTIMETER_AREAS, areas_close(), areas_end()};
 
 }  // namespace
 

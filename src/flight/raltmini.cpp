@@ -9,7 +9,7 @@ QEROLINT_GAUGE_ELEMENTS_NAMED(raltmini, radio_altimeter_element_names, QEROLINT_
 
 void update() { show_radio_altimeter_lamps(graphics); }
 
-constinit MouseArea areas[] = {areas_open(), QEROLINT_RADIO_ALTIMETER_AREAS, areas_close()};
+constinit MouseArea areas[] = {areas_open(), QEROLINT_RADIO_ALTIMETER_AREAS, areas_close(), areas_end()};
 
 }  // namespace
 

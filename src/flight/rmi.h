@@ -12,7 +12,7 @@ QEROLINT_ELEMENT_NAMES_AS(rmi_element_names, rmi_background, rmi_card, rmi_needl
 // A needle's value is the bearing plus 270, or minus 90 once it stood at 90
 // or more: the same direction both ways, so the needle scale maps a value
 // and the value one turn on alike.
-inline constexpr NeedlePoint rmi_scale[] = {{-90.0, 0.0}, {630.0, 720.0}};
+inline constexpr DialMark rmi_scale[] = {{-90.0, 0.0}, {630.0, 720.0}};
 
 inline void follow_bearing(double& needle, bool receiving, double bearing) {
     if (!receiving) {
@@ -28,7 +28,7 @@ inline void follow_heading(double& card) {
 }
 
 template <double& Needle>
-double rmi_needle_value(Element*) {
+double QEROLINT_HOST_CALL rmi_needle_value(Element*) {
     return host_value(Needle, -90.0, 630.0);
 }
 

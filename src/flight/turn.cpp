@@ -11,13 +11,13 @@ namespace {
 
 QEROLINT_ELEMENT_NAMES(background, turn_needle_element, ball, off_flag);
 
-constexpr NeedlePoint turn_scale[] = {{-1200, -60}, {-500, -25}, {0, 0}, {500, 25}, {1200, 60}};
+constexpr DialMark turn_scale[] = {{-1200, -60}, {-500, -25}, {0, 0}, {500, 25}, {1200, 60}};
 
 // The ball runs in a curved tube: it rises as it moves out. Its travel ends
 // at the host's full deflection.
 constexpr double ball_travel = 127.0;
-double ball_x(Element*) { return turn_ball_x; }
-double ball_y(Element*) { return turn_ball_y; }
+double QEROLINT_HOST_CALL ball_x(Element*) { return turn_ball_x; }
+double QEROLINT_HOST_CALL ball_y(Element*) { return turn_ball_y; }
 
 QEROLINT_GAUGE_ELEMENTS(turn, background_image(),
                         needle(90, 90, clamped_needle<turn_needle, -1200, 1200>, turn_scale),

@@ -9,7 +9,7 @@ namespace qerolint {
 namespace {
 
 // Zero at nine o'clock, climb clockwise.
-constexpr NeedlePoint vsi_scale[] = {{-6000, -260}, {6000, 80}};
+constexpr DialMark vsi_scale[] = {{-6000, -260}, {6000, 80}};
 
 QEROLINT_ELEMENT_NAMES(background, needle_element);
 QEROLINT_GAUGE_ELEMENTS(vsi, background_image(), needle(90, 90, clamped_needle<vsi_fpm, -6000, 6000>, vsi_scale));

@@ -37,10 +37,10 @@ char gen2_min_text[text_chars] = "";
 char hyd_green_min_text[text_chars] = "";
 
 template <uint8_t& Value>
-double print(Element* element) {
+double QEROLINT_HOST_CALL print(Element* element) {
     static ShownValue<uint8_t> shown;
-    if (element != nullptr && element->text != nullptr && element->text_capacity > 0 && shown.changes_to(Value)) {
-        std::snprintf(element->text, element->text_capacity, "%3d", static_cast<int>(Value));
+    if (element != nullptr && element->string.text != nullptr && shown.changes_to(Value)) {
+        std::snprintf(element->string.text, text_buffer_size(*element), "%3d", static_cast<int>(Value));
     }
     return 0.0;
 }
@@ -101,20 +101,20 @@ void update() {
 
 // An active option stays active when ON is clicked again.
 template <uint8_t& Option>
-int32_t option_on(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL option_on(const Point*, uint32_t) {
     if (Option == option_off) Option = option_selected;
     return 0;
 }
 
 template <uint8_t& Option>
-int32_t option_off_click(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL option_off_click(const Point*, uint32_t) {
     Option = option_off;
     return 0;
 }
 
 // The validation time is kept in 32 bits: it counts from the validation for
 // however long the simulation has run.
-int32_t validate(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL validate(const Point*, uint32_t) {
     if (fail_valid_pending == 2) {
         const double t = read_token<0x25C>();
         fail_valid_pending = 0;
@@ -129,7 +129,7 @@ int32_t validate(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t exit_panel(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL exit_panel(const Point*, uint32_t) {
     toggle_panel_window(window_failures);
     return 0;
 }
@@ -185,7 +185,7 @@ constinit MouseArea areas[] = {
     decrement<fail_hyd_green_min>(442, 561), increment<fail_hyd_green_min>(509, 561),
     hand_area(908, 691, 179, 45, validate),
     hand_area(908, 757, 179, 45, exit_panel),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

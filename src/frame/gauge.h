@@ -8,7 +8,8 @@
 //   QEROLINT_ELEMENT_NAMES(background, lamp);
 //   QEROLINT_GAUGE_ELEMENTS(my_gauge, background_image(), icon(10, 4));
 //   void update() { show(graphics, lamp, bus_pp11_ess_powered != 0); }
-//   constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 20, 20, handler), areas_close()};
+//   constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 20, 20, handler), areas_close(),
+//                                  areas_end()};
 //   }  // namespace
 //   QEROLINT_GAUGE(my_gauge, on_update<update>, areas)
 //   }  // namespace qerolint
@@ -30,50 +31,161 @@ namespace qerolint {
 
 enum class Initially : uint32_t { shown = 0, hidden = image_hidden };
 
+// One mark of a needle's dial as a gauge writes it: the value and the
+// needle's angle there, clockwise from 12 o'clock.
+struct DialMark {
+    double value;
+    double angle_degrees;
+};
+
 // An element as a gauge lists it: its kind, position, initial flags and what
-// its kind needs. GaugeGraphics fills in the bitmap and the links.
-constexpr Element element(ElementKind kind, int32_t x, int32_t y, uint32_t flags, ValueCallback first = nullptr,
-                          ValueCallback second = nullptr, ValueCallback third = nullptr) {
-    return {{kind, 0, x, y, nullptr, nullptr, nullptr, flags}, {first, second, third}, nullptr, 0, nullptr, 0};
+// its kind needs. GaugeGraphics turns it into the host's record, with the
+// bitmap and the links.
+struct ListedElement {
+    ElementHeader header;
+    ValueCallback value[3];       // horizontal, vertical, rotation; a needle's or string's one first
+    const DialMark* dial;
+    uint32_t dial_marks;
+    char* text;
+    uint32_t text_capacity;
+};
+
+constexpr ListedElement element(ElementKind kind, int32_t x, int32_t y, uint32_t flags, ValueCallback first = nullptr,
+                                ValueCallback second = nullptr, ValueCallback third = nullptr) {
+    ListedElement made{};
+    made.header.kind = kind;
+    made.header.x = x;
+    made.header.y = y;
+    made.header.image_flags = flags;
+    made.value[0] = first;
+    made.value[1] = second;
+    made.value[2] = third;
+    return made;
 }
 
-constexpr Element background_image(Initially state = Initially::shown) {
+constexpr ListedElement background_image(Initially state = Initially::shown) {
     return element(element_static_image, 0, 0, static_cast<uint32_t>(state));
 }
 
-constexpr Element icon(int32_t x, int32_t y, Initially state = Initially::shown) {
+constexpr ListedElement icon(int32_t x, int32_t y, Initially state = Initially::shown) {
     return element(element_icon, x, y, static_cast<uint32_t>(state));
 }
 
 template <std::size_t N>
-constexpr Element needle(int32_t x, int32_t y, ValueCallback value, const NeedlePoint (&table)[N]) {
-    Element made = element(element_needle, x, y, 0, value);
-    made.needle_table = table;
-    made.needle_points = N;
+constexpr ListedElement needle(int32_t x, int32_t y, ValueCallback value, const DialMark (&dial)[N]) {
+    ListedElement made = element(element_needle, x, y, 0, value);
+    made.dial = dial;
+    made.dial_marks = N;
     return made;
 }
 
 // The offset of a picture that moves along one axis only, for the other.
-inline double no_offset(Element*) { return 0.0; }
+inline double QEROLINT_HOST_CALL no_offset(Element*) { return 0.0; }
 
-constexpr Element moving_image(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
+constexpr ListedElement moving_image(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
     return element(element_moving_image, x, y, 0, horizontal, vertical);
 }
 
-constexpr Element slider(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
+constexpr ListedElement slider(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical) {
     return element(element_slider, x, y, 0, horizontal, vertical);
 }
 
-constexpr Element sprite(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical,
-                         ValueCallback rotation) {
+constexpr ListedElement sprite(int32_t x, int32_t y, ValueCallback horizontal, ValueCallback vertical,
+                               ValueCallback rotation) {
     return element(element_sprite, x, y, 0, horizontal, vertical, rotation);
 }
 
 template <std::size_t N>
-constexpr Element text_string(int32_t x, int32_t y, ValueCallback format, char (&buffer)[N]) {
-    Element made = element(element_string, x, y, 0, format);
+constexpr ListedElement text_string(int32_t x, int32_t y, ValueCallback format, char (&buffer)[N]) {
+    static_assert(N >= 2 && N <= 0x10000, "a text buffer holds at least one character and its zero");
+    ListedElement made = element(element_string, x, y, 0, format);
     made.text = buffer;
     made.text_capacity = N;
+    return made;
+}
+
+// ---------------------------------------------------------------- dial points
+
+// The host may take a needle's direction from points on its dial rather
+// than from angles: each mark becomes the point this far from the pivot,
+// far enough that whole pixels keep the angle within a tenth of a degree.
+inline constexpr double dial_point_radius = 400.0;
+
+// Sine of an angle in degrees, for compile-time tables (std::sin is not
+// constexpr): reduced to [-90, 90], then its series to well below a pixel.
+constexpr double sine_degrees(double degrees) {
+    double turn = degrees - 360.0 * static_cast<double>(static_cast<int64_t>(degrees / 360.0));
+    if (turn > 180.0) turn -= 360.0;
+    if (turn < -180.0) turn += 360.0;
+    if (turn > 90.0) turn = 180.0 - turn;
+    if (turn < -90.0) turn = -180.0 - turn;
+    const double x = turn * 3.14159265358979323846 / 180.0;
+    double term = x;
+    double sum = x;
+    for (int n = 1; n < 12; ++n) {
+        term *= -x * x / ((2.0 * n) * (2.0 * n + 1.0));
+        sum += term;
+    }
+    return sum;
+}
+
+constexpr int32_t nearest_pixel(double value) {
+    return static_cast<int32_t>(value < 0.0 ? value - 0.5 : value + 0.5);
+}
+
+// The host's entry for one mark of a needle pivoting at (x, y).
+constexpr NeedlePoint dial_entry(const DialMark& mark, int32_t x, int32_t y) {
+    const Point point{x + nearest_pixel(dial_point_radius * sine_degrees(mark.angle_degrees)),
+                      y - nearest_pixel(dial_point_radius * sine_degrees(mark.angle_degrees + 90.0))};
+    return {point, mark.value, mark.angle_degrees};
+}
+
+template <std::size_t N>
+constexpr std::size_t dial_entry_count(const ListedElement (&listed)[N]) {
+    std::size_t count = 0;
+    for (const ListedElement& e : listed) count += e.header.kind == element_needle ? e.dial_marks : 0;
+    return count;
+}
+
+// The host's tables of one gauge's needles, one after the other in chain
+// order. Writable: the host may keep its own figures in them.
+template <std::size_t M>
+struct NeedleTables {
+    NeedlePoint entry[M > 0 ? M : 1];
+
+    template <std::size_t N>
+    constexpr explicit NeedleTables(const ListedElement (&listed)[N]) : entry{} {
+        std::size_t at = 0;
+        for (const ListedElement& e : listed) {
+            if (e.header.kind != element_needle) continue;
+            for (uint32_t m = 0; m < e.dial_marks; ++m) entry[at++] = dial_entry(e.dial[m], e.header.x, e.header.y);
+        }
+    }
+};
+
+// The host's record of a listed element, its needle table at `table`.
+constexpr Element host_element(const ListedElement& listed, NeedlePoint* table) {
+    Element made{};
+    made.header = listed.header;
+    switch (listed.header.kind) {   // the kind's own fields become the record's
+        case element_needle: made.needle = {}; break;
+        case element_string: made.string = {}; break;
+        case element_slider: made.slider = {}; break;
+        case element_icon: made.icon = {}; break;
+        case element_moving_image: made.moving_image = {}; break;
+        case element_sprite: made.sprite = {}; break;
+        default: break;
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        if (ValueCallback* slot = value_callback_slot(made, k)) *slot = listed.value[k];
+    if (listed.header.kind == element_needle) {
+        made.needle.table = table;
+        made.needle.points = listed.dial_marks;
+    }
+    if (listed.header.kind == element_string) {
+        made.string.text = listed.text;
+        made.string.max_length = static_cast<uint16_t>(listed.text_capacity - 1);
+    }
     return made;
 }
 
@@ -84,14 +196,18 @@ template <std::size_t N>
 struct GaugeGraphics {
     Element element[N];
     Element* next[N][2];
-    Element* no_failures[1];
+    FailureRecord no_failures[1];
     Element* root[2];
     uint32_t initial_flags[N];
 
-    constexpr GaugeGraphics(GaugeDescriptor& gauge, int32_t bitmap_base, const Element (&listed)[N])
+    constexpr GaugeGraphics(GaugeDescriptor& gauge, int32_t bitmap_base, const ListedElement (&listed)[N],
+                            NeedlePoint* needle_tables)
         : element{}, next{}, no_failures{}, root{&element[0], nullptr}, initial_flags{} {
+        NeedlePoint* table = needle_tables;
         for (std::size_t i = 0; i < N; ++i) {
-            element[i] = listed[i];
+            const bool is_needle = listed[i].header.kind == element_needle;
+            element[i] = host_element(listed[i], is_needle ? table : nullptr);
+            if (is_needle) table += listed[i].dial_marks;
             element[i].header.bitmap = bitmap_base + static_cast<int32_t>(i);
             element[i].header.gauge = &gauge;
             element[i].header.next = next[i];
@@ -152,6 +268,11 @@ constexpr MouseArea areas_close() {
     return {area_list_close, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr};
 }
 
+// The record after the closing one, as the host's own lists end.
+constexpr MouseArea areas_end() {
+    return {area_list_end, 0, 0, 0, 0, 0, 0, 0, 0, {nullptr}, nullptr};
+}
+
 // The opening entry of an area list that carries the host's own tooltip
 // text number.
 constexpr MouseArea areas_open_with_help(uint32_t help_id) {
@@ -188,7 +309,7 @@ inline void select_position(Position& position, Position value) {
 }
 
 template <auto& Position, auto Value>
-int32_t switch_click(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL switch_click(const Point*, uint32_t) {
     using P = std::remove_reference_t<decltype(Position)>;
     select_position(Position, static_cast<P>(Value));
     return 0;
@@ -196,13 +317,13 @@ int32_t switch_click(const Point*, uint32_t) {
 
 // An increment or decrement area: one step, held at the end stop, silent.
 template <auto& Position, auto Low>
-int32_t step_down(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL step_down(const Point*, uint32_t) {
     if (Position > Low) --Position;
     return 0;
 }
 
 template <auto& Position, auto High>
-int32_t step_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL step_up(const Point*, uint32_t) {
     if (Position < High) ++Position;
     return 0;
 }
@@ -220,7 +341,7 @@ inline void close_guard(uint8_t& guard) {
 // guard closes over (Guarded) closes the guard once the switch stands there,
 // so the guard can only close over that position.
 template <auto& Guard, auto& Position, auto Value, auto Guarded>
-int32_t guarded_switch_click(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL guarded_switch_click(const Point*, uint32_t) {
     using P = std::remove_reference_t<decltype(Position)>;
     if (Guard == guard_closed) {
         Guard = guard_open;
@@ -235,7 +356,7 @@ int32_t guarded_switch_click(const Point*, uint32_t) {
 // A lamp TEST button: it latches its lamp on, silently, until a reset action
 // of the same panel clears the latch.
 template <auto& Latch>
-int32_t lamp_test(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL lamp_test(const Point*, uint32_t) {
     Latch = 1;
     return 0;
 }
@@ -264,14 +385,14 @@ void spring_back(Lever& lever) {
 
 // A needle that shows its variable as it stands, such as a selector knob.
 template <auto& Variable>
-double needle_at(Element*) {
+double QEROLINT_HOST_CALL needle_at(Element*) {
     return static_cast<double>(Variable);
 }
 
 // A needle that limits its variable to the dial and keeps the limit; a NaN
 // stored from the host rests at the low stop.
 template <auto& Variable, auto Low, auto High>
-double clamped_needle(Element*) {
+double QEROLINT_HOST_CALL clamped_needle(Element*) {
     using V = std::remove_reference_t<decltype(Variable)>;
     Variable = limited<V>(Variable, static_cast<V>(Low), static_cast<V>(High));
     return static_cast<double>(Variable);
@@ -280,13 +401,13 @@ double clamped_needle(Element*) {
 // A dial divided evenly from Low to High over Sweep degrees, symmetric about
 // the top of the dial (angles clockwise from 12 o'clock).
 template <auto Low, auto High, int Sweep>
-inline constexpr NeedlePoint even_scale[] = {{static_cast<double>(Low), -Sweep / 2.0},
-                                             {static_cast<double>(High), Sweep / 2.0}};
+inline constexpr DialMark even_scale[] = {{static_cast<double>(Low), -Sweep / 2.0},
+                                          {static_cast<double>(High), Sweep / 2.0}};
 
 // A meter needle on an evenly divided dial, at pivot (x, y): it clamps its
 // variable to the dial's range and keeps the clamp.
 template <auto& Variable, auto Low, auto High, int Sweep = 240>
-constexpr Element meter_needle(int32_t x, int32_t y) {
+constexpr ListedElement meter_needle(int32_t x, int32_t y) {
     return needle(x, y, clamped_needle<Variable, Low, High>, even_scale<Low, High, Sweep>);
 }
 
@@ -294,47 +415,47 @@ constexpr Element meter_needle(int32_t x, int32_t y) {
 
 // A callback that acts on no service: the gauge works through its value
 // callbacks and mouse handlers only.
-inline void idle_callback(GaugeDescriptor*, int32_t, uintptr_t) {}
+inline void QEROLINT_HOST_CALL idle_callback(GaugeDescriptor*, int32_t, uintptr_t) {}
 
 // Most gauges only act on the per-frame update.
 template <void (*Update)()>
-void on_update(GaugeDescriptor*, int32_t service, uintptr_t) {
+void QEROLINT_HOST_CALL on_update(GaugeDescriptor*, int32_t service, uintptr_t) {
     if (service == service_update) Update();
 }
 
 // ...and some also act when the panels close, such as stopping their loops.
 template <void (*Update)(), void (*Kill)()>
-void on_update_and_kill(GaugeDescriptor*, int32_t service, uintptr_t) {
+void QEROLINT_HOST_CALL on_update_and_kill(GaugeDescriptor*, int32_t service, uintptr_t) {
     if (service == service_update) Update();
     if (service == service_kill) Kill();
 }
 
-// Each gauge's own forwarding routines: they hand the host this gauge's root.
-template <GaugeDescriptor& Gauge> void forward_query() { host_element_list(host_element_list_query, Gauge); }
-template <GaugeDescriptor& Gauge> void forward_install(uint32_t value) {
-    host_element_list(host_element_list_install, Gauge, value);
-}
-template <GaugeDescriptor& Gauge> void forward_initialise() {
-    host_element_list(host_element_list_initialise, Gauge);
-}
-template <GaugeDescriptor& Gauge> void forward_update() { host_element_list(host_element_list_update, Gauge); }
-template <GaugeDescriptor& Gauge> void forward_generate(uint32_t value) {
-    host_element_list(host_element_list_generate, Gauge, value);
-}
-template <GaugeDescriptor& Gauge> void forward_draw() { host_element_list(host_element_list_draw, Gauge); }
-template <GaugeDescriptor& Gauge> void forward_kill() { host_element_list(host_element_list_kill, Gauge); }
+// The seven routines every gauge header carries (gauge_table.cpp): each
+// hands the host the root of the gauge at the head of the table, whichever
+// gauge it was called for.
+void QEROLINT_HOST_CALL forward_query();
+void QEROLINT_HOST_CALL forward_install(uint32_t value);
+void QEROLINT_HOST_CALL forward_initialise();
+void QEROLINT_HOST_CALL forward_update();
+void QEROLINT_HOST_CALL forward_generate(uint32_t value);
+void QEROLINT_HOST_CALL forward_draw();
+void QEROLINT_HOST_CALL forward_kill();
 
-template <GaugeDescriptor& Gauge>
 constexpr GaugeDescriptor make_descriptor(uint32_t index, Element** elements, MouseArea* areas,
                                           GaugeCallback callback) {
-    return {gauge_header_version, gauge_name_strings[index], elements,
-            forward_query<Gauge>, forward_install<Gauge>, forward_initialise<Gauge>, forward_update<Gauge>,
-            forward_generate<Gauge>, forward_draw<Gauge>, forward_kill<Gauge>,
-            gauge_widths_mm[index], areas, callback};
+    GaugeDescriptor made = gauge_header(gauge_name_strings[index], elements, gauge_widths_mm[index], areas, callback);
+    made.query = forward_query;
+    made.install = forward_install;
+    made.initialise = forward_initialise;
+    made.update = forward_update;
+    made.generate = forward_generate;
+    made.draw = forward_draw;
+    made.kill = forward_kill;
+    return made;
 }
 
 // An area list with no areas, for pictures.
-extern MouseArea no_mouse_areas[2];
+extern MouseArea no_mouse_areas[3];
 
 }  // namespace qerolint
 
@@ -352,8 +473,10 @@ extern MouseArea no_mouse_areas[2];
 // `names`, with QEROLINT_GAUGE_ELEMENTS_NAMED).
 #define QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, names, ...)                                        \
     constexpr const char* graphics_element_names = names;                                            \
+    constexpr ListedElement graphics_listed[] = {__VA_ARGS__};                                       \
+    constinit NeedleTables<dial_entry_count(graphics_listed)> graphics_needle_tables{graphics_listed}; \
     constinit GaugeGraphics graphics{gauge_##gauge_name, gauge_bitmap_base(gauge_index::gauge_name), \
-                                     {__VA_ARGS__}}
+                                     graphics_listed, graphics_needle_tables.entry}
 #define QEROLINT_GAUGE_ELEMENTS(gauge_name, ...) \
     QEROLINT_GAUGE_ELEMENTS_NAMED(gauge_name, element_names, __VA_ARGS__)
 
@@ -361,7 +484,7 @@ extern MouseArea no_mouse_areas[2];
 // elements `names`.
 #define QEROLINT_GAUGE_DESCRIPTOR(gauge_name, chain, names, callback, areas)                         \
     constinit GaugeDescriptor gauge_##gauge_name =                                                   \
-        make_descriptor<gauge_##gauge_name>(gauge_index::gauge_name, (chain).root, areas, callback); \
+        make_descriptor(gauge_index::gauge_name, (chain).root, areas, callback);                     \
     constinit const char* const gauge_element_names_##gauge_name = names;
 
 // Defines the gauge's descriptor and its restore routine, at namespace

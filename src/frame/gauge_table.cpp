@@ -1,12 +1,31 @@
-// The two exported records: the host's service table slot and the gauge table.
-#include "frame/gauge_info.h"
+// The two exported records: the host's service table slot and the gauge
+// table, and the seven routines every gauge header shares.
+#include "frame/gauge.h"
 #include "host/exports.h"
+
+namespace qerolint {
+
+// Whichever gauge the host calls them for, they hand it the root of the
+// gauge at the head of the table.
+void QEROLINT_HOST_CALL forward_query() { host_element_list(host_element_list_query, gauge_testgauge2k); }
+void QEROLINT_HOST_CALL forward_install(uint32_t value) {
+    host_element_list(host_element_list_install, gauge_testgauge2k, value);
+}
+void QEROLINT_HOST_CALL forward_initialise() { host_element_list(host_element_list_initialise, gauge_testgauge2k); }
+void QEROLINT_HOST_CALL forward_update() { host_element_list(host_element_list_update, gauge_testgauge2k); }
+void QEROLINT_HOST_CALL forward_generate(uint32_t value) {
+    host_element_list(host_element_list_generate, gauge_testgauge2k, value);
+}
+void QEROLINT_HOST_CALL forward_draw() { host_element_list(host_element_list_draw, gauge_testgauge2k); }
+void QEROLINT_HOST_CALL forward_kill() { host_element_list(host_element_list_kill, gauge_testgauge2k); }
+
+}  // namespace qerolint
 
 namespace {
 
 // The host calls these around the module's life; there is nothing to do.
-void module_initialise() {}
-void module_deinitialise() {}
+void QEROLINT_HOST_CALL module_initialise() {}
+void QEROLINT_HOST_CALL module_deinitialise() {}
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 QEROLINT_ELEMENT_NAMES(background);
 QEROLINT_GAUGE_ELEMENTS(panel_display, background_image());
 
-int32_t strip(const Point*, uint32_t flags) {
+int32_t QEROLINT_HOST_CALL strip(const Point*, uint32_t flags) {
     if (flags & mouse_move) {
         if (overview_state != overview_manual) send_key_event(key_window_open, window_overview);
         if (overview_state == overview_first_hover) overview_state = overview_normal;
@@ -22,7 +22,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display overview panel"),
     area(0, 0, 1280, 10, cursor_hand, mouse_left | mouse_right | mouse_move, strip),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ void close_overview_after_choice() {
 
 // Movement highlights the zone, a click toggles its windows.
 template <uint8_t Zone, uint32_t... Windows>
-int32_t zone(const Point*, uint32_t flags) {
+int32_t QEROLINT_HOST_CALL zone(const Point*, uint32_t flags) {
     if (flags & mouse_left) {
         (send_key_event(key_window_toggle, Windows), ...);
         close_overview_after_choice();
@@ -37,19 +37,19 @@ int32_t zone(const Point*, uint32_t flags) {
     return 0;
 }
 
-int32_t elsewhere(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL elsewhere(const Point*, uint32_t) {
     overview_hover = 0;
     return 0;
 }
 
 template <uint32_t Window>
-int32_t window_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL window_button(const Point*, uint32_t) {
     send_key_event(key_window_toggle, Window);
     close_overview_after_choice();
     return 0;
 }
 
-int32_t compass_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL compass_button(const Point*, uint32_t) {
     if (compass_toggle != 1) {
         send_key_event(0x103D1, 0);
         compass_toggle = 1;
@@ -61,7 +61,7 @@ int32_t compass_button(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t close_button(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL close_button(const Point*, uint32_t) {
     send_key_event(key_window_close, window_overview);
     if (overview_state != overview_manual) overview_state = overview_normal;
     overview_hover = 0;
@@ -114,7 +114,7 @@ constinit MouseArea areas[] = {
     hand_area(272, 397, 55, 53, window_button<window_failures>),
     hand_area(327, 397, 55, 53, window_button<window_gps>),
     hand_area(0, 0, 52, 53, close_button),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

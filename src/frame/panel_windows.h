@@ -48,14 +48,14 @@ void send_window_keys(uint32_t key, const uint32_t (&windows)[N]) {
 
 // A window button's handler: the host's own toggle...
 template <uint32_t Window>
-int32_t toggle_window(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_window(const Point*, uint32_t) {
     toggle_panel_window(Window);
     return 0;
 }
 
 // ...or key events, one per window in order.
 template <uint32_t Key, uint32_t... Windows>
-int32_t window_keys(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL window_keys(const Point*, uint32_t) {
     (send_key_event(Key, Windows), ...);
     return 0;
 }

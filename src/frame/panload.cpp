@@ -16,7 +16,7 @@ void update() {
 }
 
 template <uint8_t Choice>
-int32_t half(const Point*, uint32_t flags) {
+int32_t QEROLINT_HOST_CALL half(const Point*, uint32_t flags) {
     if (!(flags & mouse_left)) {
         panload_hover = Choice;
         return 0;
@@ -29,7 +29,7 @@ int32_t half(const Point*, uint32_t flags) {
     return 0;
 }
 
-int32_t strip(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL strip(const Point*, uint32_t) {
     panload_hover = 0;
     return 0;
 }
@@ -40,7 +40,7 @@ constinit MouseArea areas[] = {
     area(270, 45, 269, 199, cursor_hand, mouse_left_move, half<start_choice_easy>),
     area(0, 0, 539, 45, cursor_none, mouse_move, strip),
     area(0, 244, 539, 33, cursor_none, mouse_move, strip),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace qerolint {
 
-MouseArea no_mouse_areas[2] = {areas_open(), areas_close()};
+MouseArea no_mouse_areas[3] = {areas_open(), areas_close(), areas_end()};
 
 #define QEROLINT_PICTURE_GAUGE(name)                                                    \
     namespace picture_##name {                                                          \

@@ -20,7 +20,7 @@ void update() {
     }
 }
 
-int32_t press(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL press(const Point*, uint32_t) {
     panel_light_level = panel_light_level == panel_lights_off ? panel_lights_on : panel_lights_switching_off;
     return 0;
 }
@@ -29,7 +29,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(38, 81, 48, 46, press),
     hand_area(138, 81, 48, 46, press),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -38,10 +38,10 @@ void update() {
 
 // Bounded by the element's own buffer whatever the value (NaN, infinities).
 template <double& Value>
-double print(Element* element) {
+double QEROLINT_HOST_CALL print(Element* element) {
     static ShownValue<double> shown;
-    if (element != nullptr && element->text != nullptr && element->text_capacity > 0 && shown.changes_to(Value)) {
-        std::snprintf(element->text, element->text_capacity, "%1.6f", Value);
+    if (element != nullptr && element->string.text != nullptr && shown.changes_to(Value)) {
+        std::snprintf(element->string.text, text_buffer_size(*element), "%1.6f", Value);
     }
     return 0.0;
 }
@@ -51,12 +51,12 @@ QEROLINT_GAUGE_ELEMENTS(testgauge2k, background_image(), text_string(0, 0, print
                         text_string(0, 18, print<readout_2>, text_2), text_string(0, 36, print<readout_3>, text_3),
                         text_string(0, 54, print<readout_4>, text_4));
 
-int32_t flip_page(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL flip_page(const Point*, uint32_t) {
     testgauge_mode = testgauge_mode == 0 ? 1 : 0;
     return 0;
 }
 
-constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 36, 17, flip_page), areas_close()};
+constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 36, 17, flip_page), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ QEROLINT_GAUGE_ELEMENTS(toggle_pan_elec, background_image());
 
 void update() { show_window_button(graphics, button); }
 
-int32_t hydraulic_windows(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL hydraulic_windows(const Point*, uint32_t) {
     send_window_keys(key_window_toggle, {window_hydraulic, window_servos});
     acknowledge_state(fueltemp_warn_right);
     acknowledge_state(lowtemp_right_test);
@@ -26,7 +26,7 @@ constinit MouseArea areas[] = {
     tooltip("display/hide electrical or hydraulic/servos panel"),
     hand_area(79, 0, 70, 70, toggle_window<window_electrical>),
     hand_area(0, 0, 70, 70, hydraulic_windows),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("close electrical panel"),
     hand_area(0, 0, 51, 136, toggle_window<window_electrical>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display/hide failures panel"),
     hand_area(0, 0, 70, 61, window_keys<key_window_toggle, window_failures>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display/hide gear ind. panel"),
     hand_area(0, 0, 80, 70, toggle_window<window_gear>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -84,7 +84,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display/hide gps panel"),
     hand_area(0, 12, 70, 70, toggle_window<window_gps>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display/hide pedestal panel"),
     hand_area(0, 0, 70, 109, toggle_window<window_pedestal>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("close pedestal panel"),
     hand_area(0, 0, 115, 115, window_keys<key_window_close, window_pedestal, window_adf2_com2>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

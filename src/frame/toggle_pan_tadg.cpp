@@ -35,7 +35,7 @@ void release_sounds() {
     sound_shutdown();
 }
 
-void callback(GaugeDescriptor*, int32_t service, uintptr_t extra) {
+void QEROLINT_HOST_CALL callback(GaugeDescriptor*, int32_t service, uintptr_t extra) {
     switch (service) {
         case service_install: install_sounds(extra); break;
         case service_kill: release_sounds(); break;
@@ -52,7 +52,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display/hide tadg & batt switch panel"),
     hand_area(0, 0, 70, 70, window_keys<key_window_toggle, window_tadg, window_battery>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display/hide Upper2 panel"),
     hand_area(0, 0, 70, 70, toggle_window<window_upper2>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

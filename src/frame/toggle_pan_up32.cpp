@@ -14,7 +14,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("close Upper3 panel"),
     hand_area(0, 0, 108, 108, toggle_window<window_upper3>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

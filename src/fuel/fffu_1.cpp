@@ -16,7 +16,7 @@ namespace {
     X(double, window_start_lb, 0.0)
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
-double flow_needle(Element*) { return move_flow_needle(fuel_flow_left_shown, read_token<0x27E>()); }
+double QEROLINT_HOST_CALL flow_needle(Element*) { return move_flow_needle(fuel_flow_left_shown, read_token<0x27E>()); }
 
 QEROLINT_FLOW_ELEMENTS(fffu_1, flow_needle, fuel_used_left_kg);
 
@@ -55,7 +55,7 @@ void update() {
     if (bus_pp11_ess_powered && fuel_used_reset_left) fuel_used_left_kg = 0.0;
 }
 
-constinit MouseArea areas[] = {areas_open_with_help(flow_help_id), areas_close()};
+constinit MouseArea areas[] = {areas_open_with_help(flow_help_id), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 namespace qerolint {
 namespace {
 
-double flow_needle(Element*) { return move_flow_needle(fuel_flow_right_shown, read_token<0x291>()); }
+double QEROLINT_HOST_CALL flow_needle(Element*) {
+    return move_flow_needle(fuel_flow_right_shown, read_token<0x291>());
+}
 
 QEROLINT_FLOW_ELEMENTS(fffu_2, flow_needle, fuel_used_right_kg);
 
@@ -19,7 +21,7 @@ void update() {
     }
 }
 
-constinit MouseArea areas[] = {areas_open_with_help(flow_help_id), areas_close()};
+constinit MouseArea areas[] = {areas_open_with_help(flow_help_id), areas_close(), areas_end()};
 
 }  // namespace
 

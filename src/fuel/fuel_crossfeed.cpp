@@ -27,7 +27,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(5, 0, 45, 25, switch_click<crossfeed_open, 1>),
     hand_area(5, 25, 45, 25, switch_click<crossfeed_open, 0>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

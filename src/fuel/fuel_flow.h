@@ -21,7 +21,7 @@ double move_flow_needle(double& shown, double host_flow_lb_per_hour);
 double counter_drum(double used, int drum);
 
 template <auto& Used, int Drum>
-double drum_offset(Element*) {
+double QEROLINT_HOST_CALL drum_offset(Element*) {
     return counter_drum(Used, Drum);
 }
 
@@ -29,7 +29,7 @@ QEROLINT_ELEMENT_NAMES_AS(flow_element_names, flow_background, flow_needle, drum
                           drum_hundreds, drum_tens, drum_units);
 
 // 0 at the lower right rising clockwise to 5.5 at the upper right.
-inline constexpr NeedlePoint flow_dial[] = {{0.0, 135.0}, {5500.0, 405.0}};
+inline constexpr DialMark flow_dial[] = {{0.0, 135.0}, {5500.0, 405.0}};
 
 // The flow gauges' tooltip.
 inline constexpr uint32_t flow_help_id = 0xAB28;
@@ -61,7 +61,7 @@ QEROLINT_ELEMENT_NAMES_AS(reset_element_names, reset_background, reset_pressed);
         show(graphics, reset_pressed, update_push_button(button));                             \
         request = 0;                                                                           \
     }                                                                                          \
-    int32_t press(const Point*, uint32_t) {                                                    \
+    int32_t QEROLINT_HOST_CALL press(const Point*, uint32_t) {                                 \
         request = 1;                                                                           \
         button.pressed = 1;                                                                    \
         return 0;                                                                              \
@@ -69,7 +69,7 @@ QEROLINT_ELEMENT_NAMES_AS(reset_element_names, reset_background, reset_pressed);
     constinit MouseArea areas[] = {                                                            \
         areas_open(),                                                                          \
         area(0, 0, 28, 32, cursor_hand, mouse_left_repeat, press),                             \
-        areas_close(),                                                                         \
+        areas_close(), areas_end(),                                                            \
     };                                                                                         \
     }                                                                                          \
     static_assert(gauge_index::counter_gauge < gauge_index::gauge_name, "the counter must see the request first"); \

@@ -31,7 +31,7 @@ QEROLINT_GAUGE_ELEMENTS(fuel_heat, background_image(), SWITCH_PICTURES(left_x), 
 // HOT from AUTO or centre jumps to 12 with a click; held, each repeat pushes
 // it 2 further; it springs back 1 a frame. COLD mirrors it.
 template <auto& Switch, int Side>
-int32_t push_heater(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL push_heater(const Point*, uint32_t) {
     const int reach = Switch * Side;
     if (Switch == heater_centre || Switch == heater_auto) {
         sound_play(snd_click, 0);
@@ -56,7 +56,7 @@ std::size_t heater_picture(int8_t heater) {
 }
 
 template <auto& Latch>
-int32_t toggle_test(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_test(const Point*, uint32_t) {
     Latch = Latch == 0 ? 1 : 0;
     return 0;
 }
@@ -89,7 +89,7 @@ constinit MouseArea areas[] = {
     hand_area(left_x + 60, 140, 33, 33, toggle_test<lowtemp_left_test>),
     hand_area(right_x + 10, 140, 33, 33, toggle_test<hightemp_right_test>),
     hand_area(right_x + 60, 140, 33, 33, toggle_test<lowtemp_right_test>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 #undef HEATER_AREAS

@@ -30,11 +30,11 @@ inline void press_fuel_panel_light_test(uint8_t& test, bool condition) { test = 
                                   icon(8, 8, Initially::hidden));                              \
     bool own_condition() { return condition; }                                                 \
     void update() { update_fuel_panel_light(graphics, lit, own_condition(), test); }           \
-    int32_t press_test(const Point*, uint32_t) {                                               \
+    int32_t QEROLINT_HOST_CALL press_test(const Point*, uint32_t) {                            \
         press_fuel_panel_light_test(test, own_condition());                                    \
         return 0;                                                                              \
     }                                                                                          \
-    constinit MouseArea areas[] = {areas_open(), hand_area(8, 8, 20, 20, press_test), areas_close()}; \
+    constinit MouseArea areas[] = {areas_open(), hand_area(8, 8, 20, 20, press_test), areas_close(), areas_end()}; \
     }                                                                                          \
     QEROLINT_GAUGE(gauge_name, on_update<update>, areas)
 

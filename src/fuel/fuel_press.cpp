@@ -11,7 +11,7 @@ namespace {
 QEROLINT_ELEMENT_NAMES(background, needle_left, needle_right);
 
 // 0 at the lower left to 50 PSI at the lower right, clockwise.
-constexpr NeedlePoint dial[] = {{0.0, -135.0}, {100.0, -81.0}, {200.0, -27.0},
+constexpr DialMark dial[] = {{0.0, -135.0}, {100.0, -81.0}, {200.0, -27.0},
                                 {300.0, 27.0}, {400.0, 81.0},  {500.0, 135.0}};
 
 QEROLINT_GAUGE_ELEMENTS(fuel_press, background_image(),
@@ -80,7 +80,7 @@ void update() {
     }
 }
 
-constinit MouseArea areas[] = {areas_open_with_help(0xAB4E), areas_close()};
+constinit MouseArea areas[] = {areas_open_with_help(0xAB4E), areas_close(), areas_end()};
 
 }  // namespace
 

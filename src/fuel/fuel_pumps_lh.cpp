@@ -36,7 +36,7 @@ void update() {
 constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_PUMP_AREAS(left, 5, 50),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ void update() {
 constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_PUMP_AREAS(right, 50, 5),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

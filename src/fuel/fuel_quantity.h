@@ -78,7 +78,7 @@ void update_aux_quantity(double& tenths_kg, const HostTank& main, const HostTank
         update_##kind##_quantity(quantity, main, aux);                                         \
         move_quantity_needle(gauge);                                                           \
     }                                                                                          \
-    constinit MouseArea areas[] = {areas_open_with_help(quantity_help_id), areas_close()};     \
+    constinit MouseArea areas[] = {areas_open_with_help(quantity_help_id), areas_close(), areas_end()}; \
     }                                                                                          \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 
@@ -103,12 +103,12 @@ QEROLINT_ELEMENT_NAMES_AS(quantity_test_element_names, quantity_test_background,
     void update() {                                                                            \
         if (ac26_bus_powered) show(graphics, quantity_test_pressed, update_push_button(button)); \
     }                                                                                          \
-    int32_t press(const Point*, uint32_t) {                                                    \
+    int32_t QEROLINT_HOST_CALL press(const Point*, uint32_t) {                                 \
         test = 1;                                                                              \
         button.pressed = 1;                                                                    \
         return 0;                                                                              \
     }                                                                                          \
-    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 28, 32, press), areas_close()}; \
+    constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 28, 32, press), areas_close(), areas_end()}; \
     }                                                                                          \
     QEROLINT_GAUGE_WITH_STATE(gauge_name, on_update<update>, areas)
 

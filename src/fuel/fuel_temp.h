@@ -11,7 +11,7 @@
 
 namespace qerolint {
 
-inline constexpr NeedlePoint fuel_temp_dial[] = {{-80.0, -135.0}, {-70.0, -90.0}, {-50.0, -45.0}, {0.0, 0.0},
+inline constexpr DialMark fuel_temp_dial[] = {{-80.0, -135.0}, {-70.0, -90.0}, {-50.0, -45.0}, {0.0, 0.0},
                                                  {50.0, 45.0},    {100.0, 90.0},  {150.0, 135.0}};
 
 QEROLINT_ELEMENT_NAMES_AS(fuel_temp_element_names, fuel_temp_background, fuel_temp_needle);

@@ -54,7 +54,7 @@ void update_valves_panel(GaugeGraphics<N>& graphics, const ValveSide& side) {
 
 // A click that moves its own switch moves both valve switches of the side.
 template <auto& Own, auto& Ganged, uint8_t Value>
-int32_t valve_click(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL valve_click(const Point*, uint32_t) {
     if (Own == Value) return 0;
     sound_play(snd_click, 0);
     Own = Value;

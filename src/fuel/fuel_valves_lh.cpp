@@ -16,7 +16,7 @@ void update() { update_valves_panel(graphics, side); }
 constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_VALVE_AREAS(left, 0, 46),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ void update() { update_valves_panel(graphics, side); }
 constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_VALVE_AREAS(right, 46, 0),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ void update_lp_cock(GaugeGraphics<N>& graphics, uint8_t open, double (*read_fuel
 
 // Silent.
 template <auto& Open, uint8_t Value>
-int32_t move_lp_cock(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL move_lp_cock(const Point*, uint32_t) {
     Open = Value;
     return 0;
 }
@@ -40,7 +40,7 @@ int32_t move_lp_cock(const Point*, uint32_t) {
         areas_open(),                                                                          \
         area(0, 0, 35, 47, cursor_up, mouse_left, move_lp_cock<open, 1>),                      \
         area(0, 225, 35, 47, cursor_down, mouse_left, move_lp_cock<open, 0>),                  \
-        areas_close(),                                                                         \
+        areas_close(), areas_end(),                                                            \
     };                                                                                         \
     }                                                                                          \
     QEROLINT_GAUGE(gauge_name, on_update<update>, areas)

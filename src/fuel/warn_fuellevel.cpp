@@ -23,12 +23,12 @@ void update() {
     show(graphics, light, fuellevel_warn == light_lit && bus_norm_batt_powered);
 }
 
-int32_t acknowledge(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL acknowledge(const Point*, uint32_t) {
     acknowledge_warning(alarms::fuel_level, fuellevel_warn);
     return 0;
 }
 
-constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 82, 35, acknowledge), areas_close()};
+constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 82, 35, acknowledge), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -22,12 +22,12 @@ void update() {
     }
 }
 
-int32_t acknowledge(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL acknowledge(const Point*, uint32_t) {
     acknowledge_fuel_temp_warning(warning);
     return 0;
 }
 
-constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 82, 35, acknowledge), areas_close()};
+constinit MouseArea areas[] = {areas_open(), hand_area(0, 0, 82, 35, acknowledge), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -1,25 +1,6 @@
 #include "host/panel_host.h"
 
-#include "host/exports.h"
-
 namespace qerolint {
-namespace {
-
-// The host fills the table pointer before it calls anything; it is trusted.
-template <typename Operation>
-Operation host_operation(PanelHostPosition position) {
-    return reinterpret_cast<Operation>(::ImportTable.panel_services.table->routine[position]);
-}
-
-}  // namespace
-
-void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge) {
-    host_operation<HostElementListOp>(operation)(gauge.elements[0]);
-}
-
-void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge, uint32_t value) {
-    host_operation<HostElementListOpWithValue>(operation)(gauge.elements[0], value);
-}
 
 int32_t toggle_panel_window(uint32_t window) {
     return host_operation<HostTogglePanelWindow>(host_toggle_panel_window)(window);

@@ -4,12 +4,27 @@
 
 #include <cstdint>
 
+#include "host/exports.h"
 #include "host/host.h"
 
 namespace qerolint {
 
-void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge);
-void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge, uint32_t value);
+// The host's operation at `position`, as the type it has there. The host
+// fills the table pointer before it calls anything; it is trusted.
+template <typename Operation>
+Operation host_operation(PanelHostPosition position) {
+    return reinterpret_cast<Operation>(::ImportTable.panel_services.table->routine[position]);
+}
+
+// The element-list operations, on a gauge's root.
+inline void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge) {
+    host_operation<HostElementListOp>(operation)(gauge.elements[0]);
+}
+
+inline void host_element_list(PanelHostPosition operation, GaugeDescriptor& gauge, uint32_t value) {
+    host_operation<HostElementListOpWithValue>(operation)(gauge.elements[0], value);
+}
+
 int32_t toggle_panel_window(uint32_t window);
 void send_key_event(uint32_t event, uint32_t param);
 void read_token_var(TokenVar& var);

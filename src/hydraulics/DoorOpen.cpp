@@ -32,7 +32,7 @@ void update() {
     show(graphics, light, bus_pp11_ess_powered && open);
 }
 
-int32_t toggle_door(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_door(const Point*, uint32_t) {
     if (on_ground_flag(read_token<0x3c>())) fwd_door_request = fwd_door_request ? 0 : 1;
     return 0;
 }
@@ -41,7 +41,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("open/close forward main door"),
     hand_area(0, 0, 15, 15, toggle_door),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

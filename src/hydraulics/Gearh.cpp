@@ -104,7 +104,7 @@ void update() {
 void stop_horn() { loop_while(snd_klaxongear, false, horn_looping); }
 
 template <uint8_t State, uint32_t Event>
-int32_t move_handle(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL move_handle(const Point*, uint32_t) {
     handle_state = State;
     if (Event != 0 && green_available()) send_key_event(Event, 0);
     return 0;
@@ -115,7 +115,7 @@ constinit MouseArea areas[] = {
     hand_area(0, 0, 15, 20, move_handle<handle_at_up, key_gear_up>),
     hand_area(0, 20, 15, 20, move_handle<handle_at_neutral, 0>),
     hand_area(0, 40, 15, 20, move_handle<handle_at_down, key_gear_down>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

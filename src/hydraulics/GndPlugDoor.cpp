@@ -11,7 +11,7 @@ QEROLINT_GAUGE_ELEMENTS(GndPlugDoor, background_image(), icon(0, 0, Initially::h
 
 void update() { show(graphics, light, extpwr_connected == 1 && bus_pp11_ess_powered == 1); }
 
-int32_t toggle_plug(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_plug(const Point*, uint32_t) {
     extpwr_requested = extpwr_requested ? 0 : 1;
     return 0;
 }
@@ -20,7 +20,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("connect/disconnect groundpowerunit"),
     hand_area(0, 0, 15, 15, toggle_plug),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

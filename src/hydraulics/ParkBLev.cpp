@@ -16,7 +16,7 @@ void update() {
     show(graphics, lever_released, !set);
 }
 
-int32_t pull_lever(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL pull_lever(const Point*, uint32_t) {
     if (hyd_green_press > 1400 || hyd_red_press > red_usable_above) send_key_event(0x100d8, 0);
     return 0;
 }
@@ -24,7 +24,7 @@ int32_t pull_lever(const Point*, uint32_t) {
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 31, 60, pull_lever),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

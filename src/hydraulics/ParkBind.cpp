@@ -39,7 +39,7 @@ void update() {
     update_stairs(on_ground, parking);
 }
 
-int32_t call_stairs(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL call_stairs(const Point*, uint32_t) {
     if (on_ground_flag(read_token<0x3c>())) stairs_request = stairs_request ? 0 : 1;
     return 0;
 }
@@ -48,7 +48,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("display/hide airport stairs"),
     hand_area(0, 0, 15, 15, call_stairs),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

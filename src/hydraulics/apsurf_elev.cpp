@@ -9,14 +9,14 @@ namespace {
 QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_ELEMENT_NAMES(background, needle_elevator);
-inline constexpr NeedlePoint elevator_servo_dial[] = {{-26.0, -19.0}, {0.0, 0.0}, {63.0, 45.0}};
+inline constexpr DialMark elevator_servo_dial[] = {{-26.0, -19.0}, {0.0, 0.0}, {63.0, 45.0}};
 
 QEROLINT_GAUGE_ELEMENTS(apsurf_elev, background_image(),
                         needle(18, 30, clamped_needle<shown, -26, 63>, elevator_servo_dial));
 
 void update() { shown = autopilot_channel(read_token<0x67>(), read_token<0x30e>()); }
 
-constinit MouseArea areas[] = {surface_areas_open(), areas_close()};
+constinit MouseArea areas[] = {surface_areas_open(), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ QEROLINT_GAUGE_ELEMENTS(apsurf_rud, background_image(),
 
 void update() { shown = autopilot_channel(read_token<0x67>(), read_token<0x312>()); }
 
-constinit MouseArea areas[] = {surface_areas_open(), areas_close()};
+constinit MouseArea areas[] = {surface_areas_open(), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -49,7 +49,7 @@ void update() {
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 15, 15, lamp_test<test_latch>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

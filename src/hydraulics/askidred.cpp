@@ -41,7 +41,7 @@ void update() {
     show(graphics, emerg_light, bus_stby_batt_powered && (light_state == 1 || test_latch == 1));
 }
 
-int32_t press_light(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL press_light(const Point*, uint32_t) {
     if (test_latch == 0 && light_state != 1) {
         test_latch = 1;
     } else if (test_latch == 1) {
@@ -55,7 +55,7 @@ int32_t press_light(const Point*, uint32_t) {
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(14, 20, 27, 27, press_light),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

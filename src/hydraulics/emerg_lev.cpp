@@ -79,33 +79,33 @@ void update() {
 
 bool red_usable() { return hyd_red_press > hyd_red_usable_above; }
 
-int32_t gear_lever_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL gear_lever_up(const Point*, uint32_t) {
     emerg_gear_lever = gear_lever_neutral;
     return 0;
 }
 
-int32_t gear_lever_pull(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL gear_lever_pull(const Point*, uint32_t) {
     if (emerg_gear_lever == gear_lever_pulled) return 0;
     emerg_gear_lever = gear_lever_pulled;
     if (red_usable()) send_key_event(key_gear_down, 0);
     return 0;
 }
 
-int32_t toggle_t_handle(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_t_handle(const Point*, uint32_t) {
     emerg_flap_selector = emerg_flap_selector == flap_selector_normal ? flap_selector_emergency : flap_selector_normal;
     return 0;
 }
 
 // The flap lever leaves HOLD only with the T-handle at EMERGENCY.
 template <uint8_t Position, uint32_t Event>
-int32_t flap_lever_move(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL flap_lever_move(const Point*, uint32_t) {
     if (emerg_flap_lever != flap_lever_hold || emerg_flap_selector != flap_selector_emergency) return 0;
     emerg_flap_lever = Position;
     if (red_usable()) send_key_event(Event, 0);
     return 0;
 }
 
-int32_t flap_lever_middle(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL flap_lever_middle(const Point*, uint32_t) {
     if (emerg_flap_selector == flap_selector_normal) {
         emerg_flap_selector = flap_selector_emergency;
     } else {
@@ -123,7 +123,7 @@ constinit MouseArea areas[] = {
     hand_area(230, 0, 90, 40, flap_lever_move<flap_lever_retraction, key_flaps_up>),
     hand_area(230, 40, 90, 40, flap_lever_middle),
     hand_area(230, 80, 90, 40, flap_lever_move<flap_lever_extension, key_flaps_down>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

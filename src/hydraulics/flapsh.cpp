@@ -71,7 +71,7 @@ void update() {
 
 bool flaps_commanded() { return hyd_green_press >= 1751; }
 
-int32_t extend(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL extend(const Point*, uint32_t) {
     if (flaps_commanded()) {
         send_key_event(0x100de, 0);
     } else if (handle_position + 1.0 <= handle_last_position) {
@@ -82,7 +82,7 @@ int32_t extend(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t retract(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL retract(const Point*, uint32_t) {
     if (flaps_commanded()) {
         send_key_event(0x100df, 0);
     } else if (handle_position - 1.0 >= 0.0) {
@@ -97,7 +97,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 72, 60, retract),
     hand_area(0, 60, 72, 60, extend),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

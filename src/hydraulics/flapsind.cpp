@@ -17,7 +17,7 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 QEROLINT_ELEMENT_NAMES(background, left_needle, right_needle, night_dial, night_left_needle, night_right_needle);
 
 constexpr int dial_top_deg = 45;
-inline constexpr NeedlePoint flap_scale[] = {{0.0, -90.0}, {static_cast<double>(dial_top_deg), 90.0}};
+inline constexpr DialMark flap_scale[] = {{0.0, -90.0}, {static_cast<double>(dial_top_deg), 90.0}};
 
 QEROLINT_GAUGE_ELEMENTS(flapsind, background_image(),
                         needle(90, 90, clamped_needle<left_flap_deg, 0, dial_top_deg>, flap_scale),

@@ -71,7 +71,7 @@ void update() {
 
 constinit MouseArea areas[] = {
     areas_open_with_help(0xAB31),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

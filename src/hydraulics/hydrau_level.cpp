@@ -18,7 +18,7 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_ELEMENT_NAMES(background, needle_green, needle_blue);
 
-inline constexpr NeedlePoint quantity_dial[] = {{0.0, -60.0}, {70.0, 60.0}};
+inline constexpr DialMark quantity_dial[] = {{0.0, -60.0}, {70.0, 60.0}};
 
 QEROLINT_GAUGE_ELEMENTS(hydrau_level, background_image(),
                         needle(30, 60, clamped_needle<green_shown, 0, 70>, quantity_dial),

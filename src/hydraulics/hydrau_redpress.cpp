@@ -147,7 +147,7 @@ constinit MouseArea areas[] = {
     area(14, 100, 26, 30, cursor_up, mouse_left, switch_click<hyd_red_pump_sel, 1>),
     hand_area(40, 100, 26, 30, switch_click<hyd_red_pump_sel, 0>),
     area(66, 100, 26, 30, cursor_down, mouse_left, switch_click<hyd_red_pump_sel, 2>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

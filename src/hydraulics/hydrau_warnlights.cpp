@@ -27,7 +27,7 @@ void update() {
 
 // Each TEST button toggles its latch; an acknowledged test (2) also ends.
 template <auto& Latch>
-int32_t toggle_test(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_test(const Point*, uint32_t) {
     Latch = Latch != 0 ? 0 : 1;
     return 0;
 }
@@ -38,7 +38,7 @@ constinit MouseArea areas[] = {
     hand_area(52, 32, 36, 16, toggle_test<hyd_overheat2_test>),
     hand_area(100, 32, 40, 16, toggle_test<hyd_green_lowlvl_test>),
     hand_area(146, 32, 40, 16, toggle_test<hyd_blue_lowlvl_test>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

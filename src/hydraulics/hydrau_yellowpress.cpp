@@ -100,7 +100,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(14, 100, 39, 30, switch_click<panel_selector, 1>),
     hand_area(53, 100, 39, 30, switch_click<panel_selector, 2>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -58,7 +58,7 @@ inline bool engine_turns_pump(int pump) {
 // The guarded HYD. SHUT switch areas: up lifts the lever, then closes the
 // guard over it; down opens the guard, then shuts.
 template <auto& Switch>
-int32_t shut_switch_up(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL shut_switch_up(const Point*, uint32_t) {
     if (Switch == shut_sw_shut) {
         Switch = shut_sw_open_guard;
         sound_play(snd_click, 0);
@@ -70,7 +70,7 @@ int32_t shut_switch_up(const Point*, uint32_t) {
 }
 
 template <auto& Switch>
-int32_t shut_switch_down(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL shut_switch_down(const Point*, uint32_t) {
     if (Switch == shut_sw_guarded) {
         Switch = shut_sw_open_guard;
     } else if (Switch == shut_sw_open_guard) {
@@ -94,10 +94,10 @@ inline constexpr int32_t flow_y = 108;
 inline constexpr int32_t switch_y = 124;
 inline constexpr int32_t switch_half = 20;   // upper and lower area height
 
-inline constexpr NeedlePoint pressure_dial[] = {{0.0, -135.0}, {4000.0, 135.0}};
+inline constexpr DialMark pressure_dial[] = {{0.0, -135.0}, {4000.0, 135.0}};
 
 template <auto& Dial>
-double pressure_needle(Element*) {
+double QEROLINT_HOST_CALL pressure_needle(Element*) {
     if (Dial > 4000) Dial = 4000;
     return static_cast<double>(Dial);
 }
@@ -127,7 +127,7 @@ void show_shut_switch(GaugeGraphics<N>& graphics, std::size_t first, uint8_t pos
         area(sw1_x, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<sw1>), \
         area(sw2_x, switch_y, 32, switch_half, cursor_up, mouse_left, shut_switch_up<sw2>),                  \
         area(sw2_x, switch_y + switch_half, 32, switch_half, cursor_down, mouse_left, shut_switch_down<sw2>), \
-        areas_close()
+        areas_close(), areas_end()
 
 // Switch pictures, valve actuation and flow indicators of one circuit panel.
 template <std::size_t N>

@@ -65,13 +65,13 @@ void update() {
 // A selector area moving the lever to To, only from one of the listed
 // positions (any position when none is listed).
 template <auto& Selector, uint8_t To, uint8_t... From>
-int32_t move_selector(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL move_selector(const Point*, uint32_t) {
     if (sizeof...(From) == 0 || ((Selector == From) || ...)) select_position(Selector, To);
     return 0;
 }
 
 template <auto& Latch>
-int32_t press_to_test(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL press_to_test(const Point*, uint32_t) {
     Latch = Latch == 1 ? 0 : 1;
     return 0;
 }
@@ -96,7 +96,7 @@ constinit MouseArea areas[] = {
     hand_area(340, 20, 60, 30, press_to_test<servo_blue_lowpr_test>),
     hand_area(270, 70, 60, 30, press_to_test<servo_blue_fail_test>),
     hand_area(340, 70, 60, 30, press_to_test<servo_green_lowpr_test>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

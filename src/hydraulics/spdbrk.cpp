@@ -40,7 +40,7 @@ void update() {
 }
 
 template <uint32_t Event>
-int32_t command_spoilers(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL command_spoilers(const Point*, uint32_t) {
     if (green_available()) send_key_event(Event, 0);
     return 0;
 }
@@ -49,7 +49,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 48, 60, command_spoilers<0x10211>),    // in
     hand_area(0, 60, 48, 60, command_spoilers<0x10210>),   // fully out
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -77,7 +77,7 @@ void update() {
 }
 
 // Disarming starts the indicator's retraction sequence.
-int32_t select_off(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL select_off(const Point*, uint32_t) {
     gnd_spoiler_state = spoilers_off;
     gnd_spoiler_arm = arm_off;
     gnd_spoiler_peak_n1 = 0;
@@ -85,7 +85,7 @@ int32_t select_off(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t select_arm(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL select_arm(const Point*, uint32_t) {
     gnd_spoiler_state = spoilers_armed;
     gnd_spoiler_arm = on_ground_flag(read_token<0x3c>()) ? arm_take_off : arm_landing;
     return 0;
@@ -95,7 +95,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 63, 40, select_off),
     hand_area(0, 40, 63, 40, select_arm),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

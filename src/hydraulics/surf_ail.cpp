@@ -14,7 +14,7 @@ QEROLINT_GAUGE_ELEMENTS(surf_ail, background_image(),
 
 void update() { follow_surface(shown, read_token<0x139>(), 1.375); }
 
-constinit MouseArea areas[] = {surface_areas_open(), areas_close()};
+constinit MouseArea areas[] = {surface_areas_open(), areas_close(), areas_end()};
 
 }  // namespace
 

@@ -12,11 +12,11 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_ELEMENT_NAMES(background, needle_elevator, trim_mark);
 
-inline constexpr NeedlePoint elevator_dial[] = {{-12000.0, -48.0}, {0.0, 0.0}, {30000.0, 120.0}};
+inline constexpr DialMark elevator_dial[] = {{-12000.0, -48.0}, {0.0, 0.0}, {30000.0, 120.0}};
 
 // The trim mark slides up and down its scale of 16 units, always at 1 across.
-double trim_across(Element*) { return 1.0; }
-double trim_along(Element*) { return trim_shown; }
+double QEROLINT_HOST_CALL trim_across(Element*) { return 1.0; }
+double QEROLINT_HOST_CALL trim_along(Element*) { return trim_shown; }
 
 QEROLINT_GAUGE_ELEMENTS(surf_elev, background_image(),
                         needle(56, 60, clamped_needle<elevator_shown, -12000, 30000>, elevator_dial),
@@ -36,7 +36,7 @@ void update() {
     update_trim();
 }
 
-constinit MouseArea areas[] = {surface_areas_open(), areas_close()};
+constinit MouseArea areas[] = {surface_areas_open(), areas_close(), areas_end()};
 
 }  // namespace
 

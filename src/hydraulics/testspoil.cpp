@@ -42,7 +42,7 @@ void update() { show(graphics, light, test_light()); }
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 58, 40, lamp_test<test_requested>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ void update() {
     if (!alarm) clear_alarm(alarms::hyd_level);
 }
 
-int32_t acknowledge(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL acknowledge(const Point*, uint32_t) {
     acknowledge_warning(alarms::hyd_level, green_state, blue_state, hyd_green_lowlvl_test, hyd_blue_lowlvl_test);
     return 0;
 }
@@ -46,7 +46,7 @@ int32_t acknowledge(const Point*, uint32_t) {
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 80, 40, acknowledge),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ void update_adf_panel(const AdfPanel& panel, AdfWindow& window);
 // A knob area: the 1 kHz knob works on tenths while the tenths mode is on.
 // The frequency is the host's to change, with or without power.
 template <const AdfPanel& Panel, AdfKnob Knob, bool Up>
-int32_t turn_adf_knob(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL turn_adf_knob(const Point*, uint32_t) {
     AdfKnob knob = Knob;
     if (knob == adf_1_khz && Panel.tenths_mode) {
         knob = adf_tenths;
@@ -61,7 +61,7 @@ int32_t turn_adf_knob(const Point*, uint32_t) {
 }
 
 template <const AdfPanel& Panel>
-int32_t toggle_tenths_mode(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_tenths_mode(const Point*, uint32_t) {
     Panel.tenths_mode = Panel.tenths_mode ? 0 : 1;
     if (Panel.tenths_mode) Panel.tenths_request = 1;
     return 0;
@@ -100,7 +100,7 @@ void show_adf_panel(GaugeGraphics<N>& graphics, const AdfPanel& panel) {
 // The second radio panel window, which the ADF 2 panel and its small copy open.
 inline constexpr uint32_t second_radio_window = 0x2747;
 
-inline int32_t toggle_second_radio_window(const Point*, uint32_t) {
+inline int32_t QEROLINT_HOST_CALL toggle_second_radio_window(const Point*, uint32_t) {
     return toggle_panel_window(second_radio_window);
 }
 

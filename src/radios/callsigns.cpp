@@ -30,7 +30,7 @@ void chime(Sound sound) {
 }
 
 template <uint8_t Position>
-int32_t set_cabin_signs(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL set_cabin_signs(const Point*, uint32_t) {
     const uint8_t was = cabin_signs_sw;
     if (was == Position) return 0;
     select_position(cabin_signs_sw, Position);
@@ -40,7 +40,7 @@ int32_t set_cabin_signs(const Point*, uint32_t) {
 }
 
 template <uint8_t Position>
-int32_t set_no_smoking(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL set_no_smoking(const Point*, uint32_t) {
     if (no_smoking_sw == Position) return 0;
     select_position(no_smoking_sw, Position);
     chime(snd_lo);
@@ -57,7 +57,7 @@ constinit MouseArea areas[] = {
     area(111, 58, 32, 15, cursor_up, mouse_left, set_cabin_signs<signs_fasten_belts>),
     area(148, 29, 32, 21, cursor_hand, mouse_left, set_no_smoking<0>),
     area(148, 50, 32, 21, cursor_hand, mouse_left, set_no_smoking<1>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ inline int drum_face(uint32_t digit, int faces) {
     return digit < static_cast<uint32_t>(faces) ? static_cast<int>(digit) : faces - 1;
 }
 
-constexpr Element drum(int32_t x, int32_t y, ValueCallback roll, Initially state = Initially::shown) {
-    Element made = moving_image(x, y, no_offset, roll);
+constexpr ListedElement drum(int32_t x, int32_t y, ValueCallback roll, Initially state = Initially::shown) {
+    ListedElement made = moving_image(x, y, no_offset, roll);
     made.header.image_flags = static_cast<uint32_t>(state);
     return made;
 }
@@ -49,7 +49,7 @@ struct DrumWindow {
 
 // The value callback of drum I of a window whose drums have Faces faces.
 template <auto& Window, int I, int Faces>
-double roll_window_drum(Element*) {
+double QEROLINT_HOST_CALL roll_window_drum(Element*) {
     return roll_drum(Window.shown[I], Window.target[I], Faces);
 }
 

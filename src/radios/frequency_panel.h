@@ -30,7 +30,7 @@ void decode_frequency(FrequencyWindow& window, double bcd);
 
 // The radios are tuned only while PP.11 ESSENTIAL is powered.
 template <uint32_t Event>
-int32_t tune_when_powered(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL tune_when_powered(const Point*, uint32_t) {
     if (bus_pp11_ess_powered) send_key_event(Event, 0);
     return 0;
 }

@@ -39,7 +39,7 @@ void update() {
 constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_ADF_AREAS(panel, adf1_on_sw, adf1_sharp_sw),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_ADF_AREAS(panel, adf2_on_sw, adf2_sharp_sw),
     hand_area(4, 60, 55, 55, toggle_second_radio_window),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_DUAL_KNOB(8, 36, 0x10065, 0x10064),     // whole MHz
     QEROLINT_DUAL_KNOB(55, 36, 0x10067, 0x10066),   // fraction
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_DUAL_KNOB(8, 36, 0x10385, 0x10384),     // whole MHz
     QEROLINT_DUAL_KNOB(55, 36, 0x10388, 0x10386),   // fraction
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

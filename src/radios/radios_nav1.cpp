@@ -16,7 +16,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_DUAL_KNOB(8, 36, 0x10069, 0x10068),     // whole MHz
     QEROLINT_DUAL_KNOB(55, 36, 0x1006B, 0x1006A),   // fraction
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     QEROLINT_DUAL_KNOB(8, 36, 0x1006D, 0x1006C),     // whole MHz
     QEROLINT_DUAL_KNOB(44, 36, 0x1006F, 0x1006E),   // fraction
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ QEROLINT_ELEMENT_NAMES(background, marker_up, marker_down, comm1_up, comm1_down,
                        nav1_down, volume_knob);
 
 // The knob turns 15 degrees a step.
-constexpr NeedlePoint volume_scale[] = {{-10.0, -150.0}, {10.0, 150.0}};
+constexpr DialMark volume_scale[] = {{-10.0, -150.0}, {10.0, 150.0}};
 
 QEROLINT_GAUGE_ELEMENTS(radios_sound, background_image(),
                         icon(5, 10), icon(5, 30, Initially::hidden),
@@ -76,7 +76,7 @@ void update() {
 // One VHF COMM is always selected: the other must be up before this one goes
 // down.
 template <auto& Switch, auto& Other>
-int32_t deselect_comm(const Point* point, uint32_t flags) {
+int32_t QEROLINT_HOST_CALL deselect_comm(const Point* point, uint32_t flags) {
     if (Other == 1) switch_click<Switch, 0>(point, flags);
     return 0;
 }
@@ -86,7 +86,7 @@ int32_t deselect_comm(const Point* point, uint32_t flags) {
 constexpr int volume_controlled_sounds = 16;
 
 template <int Step>
-int32_t turn_volume(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL turn_volume(const Point*, uint32_t) {
     if (volume_knob_pos + Step < -10 || volume_knob_pos + Step > 10) return 0;
     volume_knob_pos = static_cast<int8_t>(volume_knob_pos + Step);
     for (int i = 0; i < volume_controlled_sounds; ++i) {
@@ -109,7 +109,7 @@ constinit MouseArea areas[] = {
     area(89, 30, 25, 20, cursor_down, mouse_left, switch_click<nav1_voice_sw, 0>),
     area(117, 15, 20, 25, cursor_down, mouse_left_repeat, turn_volume<-1>),
     area(137, 15, 20, 25, cursor_up, mouse_left_repeat, turn_volume<+1>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

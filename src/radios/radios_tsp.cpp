@@ -35,7 +35,7 @@ void update() {
 
 // With or without power, and silent.
 template <uint32_t Event>
-int32_t send_digit_step(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL send_digit_step(const Point*, uint32_t) {
     send_key_event(Event, 0);
     return 0;
 }
@@ -50,7 +50,7 @@ constinit MouseArea areas[] = {
     QEROLINT_CODE_KNOB(70, 0x10074, 0x10398),    // hundreds
     QEROLINT_CODE_KNOB(95, 0x10075, 0x10399),    // tens
     QEROLINT_CODE_KNOB(120, 0x10076, 0x1039A),   // units
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -11,7 +11,9 @@ QEROLINT_PRIVATE_STATE(PRIVATE_STATE)
 
 QEROLINT_ELEMENT_NAMES(background, on_off_up, on_off_down, drum_thousands, window_marker);
 
-double roll_thousands(Element*) { return roll_drum(thousands_shown, adf2_thousands, adf_drum_faces[0]); }
+double QEROLINT_HOST_CALL roll_thousands(Element*) {
+    return roll_drum(thousands_shown, adf2_thousands, adf_drum_faces[0]);
+}
 
 QEROLINT_GAUGE_ELEMENTS(toggle_radios2, background_image(), icon(8, 10), icon(8, 10, Initially::hidden),
                         drum(40, 10, roll_thousands), icon(0, 0, Initially::hidden));
@@ -24,7 +26,7 @@ void update() {
 constinit MouseArea areas[] = {
     areas_open(),
     hand_area(0, 0, 68, 89, toggle_second_radio_window),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

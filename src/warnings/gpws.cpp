@@ -318,7 +318,7 @@ void update() {
 
 // Lower half: ON, or closing the guard over an ON switch.
 template <auto& Guard, auto& Switch>
-int32_t switch_lower(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL switch_lower(const Point*, uint32_t) {
     if (Switch) {
         close_guard(Guard);
     } else {
@@ -330,7 +330,7 @@ int32_t switch_lower(const Point*, uint32_t) {
 
 // Upper half: the first click lifts the guard, the next sets OFF.
 template <auto& Guard, auto& Switch>
-int32_t switch_upper(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL switch_upper(const Point*, uint32_t) {
     if (Guard == guard_closed) {
         Guard = guard_open;
     } else if (Switch) {
@@ -340,7 +340,7 @@ int32_t switch_upper(const Point*, uint32_t) {
     return 0;
 }
 
-int32_t toggle_test(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_test(const Point*, uint32_t) {
     gpws_test = gpws_test ? 0 : 1;
     return 0;
 }
@@ -352,7 +352,7 @@ constinit MouseArea areas[] = {
     hand_area(50, 40, 30, 30, switch_lower<gpws_gs_guard_open, gpws_gs_sw_on>),
     hand_area(50, 10, 30, 30, switch_upper<gpws_gs_guard_open, gpws_gs_sw_on>),
     hand_area(85, 20, 22, 30, toggle_test),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ void update() {
     show(graphics, glideslope_lamp, powered && gpws_alert_code == glideslope_code);
 }
 
-int32_t toggle_click_areas(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL toggle_click_areas(const Point*, uint32_t) {
     click_areas_visible = click_areas_visible ? 0 : 1;
     return 0;
 }
@@ -28,7 +28,7 @@ constinit MouseArea areas[] = {
     areas_open(),
     tooltip("GPWS / displays windows click areas"),
     hand_area(0, 0, 56, 30, toggle_click_areas),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

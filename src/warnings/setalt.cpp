@@ -27,7 +27,7 @@ QEROLINT_ELEMENT_NAMES(background, background_lit, alt_drum_10000, alt_drum_1000
                        alt_drum_1, inch_drum_1000, inch_drum_100, inch_drum_10, inch_drum_1, blank_cover);
 
 template <double& Drum>
-double drum_value(Element*) {
+double QEROLINT_HOST_CALL drum_value(Element*) {
     return Drum;
 }
 
@@ -62,13 +62,13 @@ void update() {
 }
 
 template <int32_t Step>
-int32_t step_down_to_zero(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL step_down_to_zero(const Point*, uint32_t) {
     alt_preselect_ft = alt_preselect_ft <= Step ? 0 : alt_preselect_ft - Step;
     return 0;
 }
 
 template <int32_t Step>
-int32_t step_up_to_top(const Point*, uint32_t) {
+int32_t QEROLINT_HOST_CALL step_up_to_top(const Point*, uint32_t) {
     alt_preselect_ft = alt_preselect_ft >= 40000 - Step ? 40000 : alt_preselect_ft + Step;
     return 0;
 }
@@ -80,7 +80,7 @@ constinit MouseArea areas[] = {
     area(153, 0, 25, 25, cursor_up, mouse_left_repeat, step_up_to_top<10>),
     area(128, 25, 25, 25, cursor_down, mouse_left_repeat, step_down_to_zero<100>),
     area(153, 25, 25, 25, cursor_up, mouse_left_repeat, step_up_to_top<100>),
-    areas_close(),
+    areas_close(), areas_end(),
 };
 
 }  // namespace

@@ -75,11 +75,11 @@ double format_counter(Element*) {
     return 0.0;
 }
 
-Element* no_failures[1] = {nullptr};
+FailureRecord no_failures[1] = {};
 Element probe_elements[7];
 Element* probe_next[7][2];
 Element* probe_root[2] = {&probe_elements[0], nullptr};
-constexpr NeedlePoint dial[2] = {{0.0, 0.0}, {100.0, 270.0}};
+NeedlePoint dial[2] = {{{0, 0}, 0.0, 0.0}, {{0, 0}, 100.0, 270.0}};
 
 void build_chain(Element* elements, Element* (*next)[2], int count, GaugeDescriptor* gauge) {
     for (int i = 0; i < count; ++i) {
@@ -179,8 +179,7 @@ void probe_callback(GaugeDescriptor*, int32_t service, uintptr_t) {
 #endif
 }
 
-GaugeDescriptor probe = {gauge_header_version, "orvalden probe_dl7w", probe_root, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr, nullptr, 100, probe_areas, probe_callback};
+GaugeDescriptor probe = gauge_header("orvalden probe_dl7w", probe_root, 100, probe_areas, probe_callback);
 
 // ---------------------------------------------------------------- gauge "twin"
 extern GaugeDescriptor twin;
@@ -194,15 +193,13 @@ MouseArea no_areas[] = {
 void twin_callback(GaugeDescriptor*, int32_t service, uintptr_t) {
     if (service == service_update) ++twin_updates;
 }
-GaugeDescriptor twin = {gauge_header_version, "orvalden twin", twin_root, nullptr, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, nullptr, 20, no_areas, twin_callback};
+GaugeDescriptor twin = gauge_header("orvalden twin", twin_root, 20, no_areas, twin_callback);
 
 // ---------------------------------------------------------------- gauge "bare_gauge": a picture
 Element bare_elements[1];
 Element* bare_next[1][2];
 Element* bare_root[2] = {&bare_elements[0], nullptr};
-GaugeDescriptor bare_gauge = {gauge_header_version, "bare_gauge", bare_root, nullptr, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, 10, no_areas, nullptr};
+GaugeDescriptor bare_gauge = gauge_header("bare_gauge", bare_root, 10, no_areas, nullptr);
 
 // ---------------------------------------------------------------- gauge "rogue": calls what it must not
 Element rogue_elements[1];
@@ -217,8 +214,7 @@ MouseArea rogue_areas[] = {
     {area_clickable, 0, 0, 5, 5, cursor_hand, 0, mouse_left, 0, {rogue_click}, nullptr},
     {area_list_close, 0, 0, 0, 0, cursor_none, 0, 0, 0, {nullptr}, nullptr},
 };
-GaugeDescriptor rogue = {gauge_header_version, "orvalden rogue_dl7w", rogue_root, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr, nullptr, 10, rogue_areas, nullptr};
+GaugeDescriptor rogue = gauge_header("orvalden rogue_dl7w", rogue_root, 10, rogue_areas, nullptr);
 
 // Element kinds and callbacks, set once at load.
 struct Setup {
@@ -229,17 +225,17 @@ struct Setup {
         probe_elements[1].header.image_flags = image_hidden;
         probe_elements[2].header.image_flags = image_hidden;
         probe_elements[3].header.image_flags = image_hidden;   // its callback runs all the same
-        probe_elements[3].value[0] = needle;
-        probe_elements[3].needle_table = dial;
-        probe_elements[3].needle_points = 2;
-        probe_elements[4].value[0] = offset_x;
-        probe_elements[4].value[1] = offset_y;
-        probe_elements[5].value[0] = sprite_x;
-        probe_elements[5].value[1] = sprite_y;
-        probe_elements[5].value[2] = sprite_r;
-        probe_elements[6].value[0] = format_counter;
-        probe_elements[6].text = counter_text;
-        probe_elements[6].text_capacity = sizeof counter_text;
+        probe_elements[3].needle.update = needle;
+        probe_elements[3].needle.table = dial;
+        probe_elements[3].needle.points = 2;
+        probe_elements[4].moving_image.update_x = offset_x;
+        probe_elements[4].moving_image.update_y = offset_y;
+        probe_elements[5].sprite.update_x = sprite_x;
+        probe_elements[5].sprite.update_y = sprite_y;
+        probe_elements[5].sprite.update_rotation = sprite_r;
+        probe_elements[6].string.update = format_counter;
+        probe_elements[6].string.text = counter_text;
+        probe_elements[6].string.max_length = sizeof counter_text - 1;
         build_chain(probe_elements, probe_next, 7, &probe);
         twin_elements[1].header.kind = element_icon;
         build_chain(twin_elements, twin_next, 2, &twin);

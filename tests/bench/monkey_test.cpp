@@ -3,6 +3,7 @@
 // probe gauge sends a key event no simulator knows and whose rogue gauge
 // calls a host operation that does not exist.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,8 +104,8 @@ std::string without_time(const std::string& output) {
 class MonkeyOnFixture : public testing::Test {
 protected:
     void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("qerolint-monkey-test-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // Tests run in parallel processes, whose fixtures may share an address.
+        directory = std::filesystem::temp_directory_path() / ("qerolint-monkey-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(directory);
     }
     void TearDown() override { std::filesystem::remove_all(directory); }

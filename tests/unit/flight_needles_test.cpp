@@ -15,8 +15,8 @@ namespace {
 // The angle the host draws for a value: its needle table, piecewise linear,
 // held at the end points.
 double drawn_angle(const Element& needle, double value) {
-    const NeedlePoint* table = needle.needle_table;
-    const uint32_t points = needle.needle_points;
+    const NeedlePoint* table = needle.needle.table;
+    const uint32_t points = needle.needle.points;
     if (value <= table[0].value) return table[0].angle_degrees;
     for (uint32_t i = 1; i < points; ++i) {
         if (value <= table[i].value) {

@@ -2,9 +2,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "host/tooling.h"
@@ -104,7 +105,7 @@ TEST_F(GaugeTable, EveryChainStartsAtAStaticBackgroundOwnedByItsGauge) {
             ASSERT_LT(count, 256);
             EXPECT_EQ(e->header.gauge, gauge);
             ASSERT_NE(e->header.failures, nullptr);
-            EXPECT_EQ(e->header.failures[0], nullptr);
+            EXPECT_EQ(e->header.failures[0].key, 0);
             if (e->header.next[0] != nullptr) {
                 EXPECT_EQ(e->header.next[1], nullptr);
             }
@@ -124,6 +125,8 @@ TEST_F(GaugeTable, EveryChainStartsAtAStaticBackgroundOwnedByItsGauge) {
             EXPECT_EQ(a.event_id, 0u);
             EXPECT_EQ(a.extra, nullptr);
         }
+        // The host's lists end with an end-of-list record after the closing one.
+        EXPECT_EQ(gauge->mouse_areas[areas + 1].kind, area_list_end);
     }
 }
 
@@ -152,21 +155,21 @@ TEST_F(GaugeTable, AreasAndElementsUseOnlyWhatTheHostKnows) {
             EXPECT_TRUE(cursors.count(areas[a].cursor)) << areas[a].cursor;
         }
         for (Element* e = gauge->elements[0]->header.next[0]; e != nullptr; e = e->header.next[0]) {
-            const ValueCallback* v = e->value;
+            const ValueCallback v[3] = {value_callback(*e, 0), value_callback(*e, 1), value_callback(*e, 2)};
             switch (e->header.kind) {
                 case element_icon: EXPECT_TRUE(!v[0] && !v[1] && !v[2]); break;
                 case element_needle:
                     EXPECT_TRUE(v[0] && !v[1] && !v[2]);
-                    EXPECT_NE(e->needle_table, nullptr);
-                    EXPECT_GE(e->needle_points, 2u);
+                    EXPECT_NE(e->needle.table, nullptr);
+                    EXPECT_GE(e->needle.points, 2u);
                     break;
                 case element_moving_image:
                 case element_slider: EXPECT_TRUE(v[0] && v[1] && !v[2]); break;
                 case element_sprite: EXPECT_TRUE(v[0] || v[1] || v[2]); break;
                 case element_string:
                     EXPECT_TRUE(v[0] && !v[1] && !v[2]);
-                    EXPECT_NE(e->text, nullptr);
-                    EXPECT_GT(e->text_capacity, 0u);
+                    EXPECT_NE(e->string.text, nullptr);
+                    EXPECT_GT(e->string.max_length, 0u);
                     break;
                 default: ADD_FAILURE() << "element of kind " << e->header.kind << " after the root";
             }
@@ -184,25 +187,91 @@ TEST_F(GaugeTable, PicturesOnlyGaugesHaveNoCallbackAndNoAreas) {
     }
 }
 
-TEST_F(GaugeTable, ForwardingRoutinesPassTheirOwnGaugesRoot) {
-    static Element* seen = nullptr;
-    static uint32_t seen_value = 0;
+// What the stand-in host saw of the last element-list call.
+struct ElementListCall {
+    Element* root;
+    uint32_t position;
+    uint32_t value;
+} seen;
+
+template <uint32_t Position>
+void element_list(Element* root) { seen = {root, Position, 0}; }
+
+template <uint32_t Position>
+void element_list_with_value(Element* root, uint32_t value) { seen = {root, Position, value}; }
+
+// One set of seven routines for every gauge: each hands the host the first
+// gauge's root at its own position, whichever gauge it was called for.
+TEST_F(GaugeTable, ForwardingRoutinesAreSharedAndPassTheFirstGaugesRoot) {
     PanelHost host{};
-    host.routine[host_element_list_query] =
-        reinterpret_cast<HostRoutine>(+[](Element* root) { seen = root; });
+    host.routine[host_element_list_query] = reinterpret_cast<HostRoutine>(&element_list<host_element_list_query>);
     host.routine[host_element_list_install] =
-        reinterpret_cast<HostRoutine>(+[](Element* root, uint32_t value) { seen = root, seen_value = value; });
+        reinterpret_cast<HostRoutine>(&element_list_with_value<host_element_list_install>);
+    host.routine[host_element_list_initialise] =
+        reinterpret_cast<HostRoutine>(&element_list<host_element_list_initialise>);
+    host.routine[host_element_list_update] = reinterpret_cast<HostRoutine>(&element_list<host_element_list_update>);
+    host.routine[host_element_list_generate] =
+        reinterpret_cast<HostRoutine>(&element_list_with_value<host_element_list_generate>);
+    host.routine[host_element_list_draw] = reinterpret_cast<HostRoutine>(&element_list<host_element_list_draw>);
+    host.routine[host_element_list_kill] = reinterpret_cast<HostRoutine>(&element_list<host_element_list_kill>);
     imports->panel_services.table = &host;
 
-    for (std::size_t i : {0, 17, 221}) {
+    const GaugeDescriptor& first = *linkage->gauges[0];
+    Element* const first_root = first.elements[0];
+    for (std::size_t i = 0; i < gauge_count; ++i) {
         GaugeDescriptor* gauge = linkage->gauges[i];
-        gauge->query();
-        EXPECT_EQ(seen, gauge->elements[0]);
-        gauge->install(77 + i);
-        EXPECT_EQ(seen, gauge->elements[0]);
-        EXPECT_EQ(seen_value, 77 + i);
+        SCOPED_TRACE(gauge->name);
+        EXPECT_TRUE(gauge->query == first.query && gauge->install == first.install &&
+                    gauge->initialise == first.initialise && gauge->update == first.update &&
+                    gauge->generate == first.generate && gauge->draw == first.draw && gauge->kill == first.kill);
+        if (i != 0 && i != 17 && i != 221) continue;
+        const struct {
+            void (*call)(GaugeDescriptor*, uint32_t);
+            uint32_t position;
+        } routines[] = {
+            {[](GaugeDescriptor* g, uint32_t) { g->query(); }, host_element_list_query},
+            {[](GaugeDescriptor* g, uint32_t v) { g->install(v); }, host_element_list_install},
+            {[](GaugeDescriptor* g, uint32_t) { g->initialise(); }, host_element_list_initialise},
+            {[](GaugeDescriptor* g, uint32_t) { g->update(); }, host_element_list_update},
+            {[](GaugeDescriptor* g, uint32_t v) { g->generate(v); }, host_element_list_generate},
+            {[](GaugeDescriptor* g, uint32_t) { g->draw(); }, host_element_list_draw},
+            {[](GaugeDescriptor* g, uint32_t) { g->kill(); }, host_element_list_kill},
+        };
+        for (const auto& routine : routines) {
+            seen = {};
+            routine.call(gauge, static_cast<uint32_t>(77 + i));
+            EXPECT_EQ(seen.root, first_root) << routine.position;
+            EXPECT_EQ(seen.position, routine.position);
+            if (routine.position == host_element_list_install || routine.position == host_element_list_generate) {
+                EXPECT_EQ(seen.value, 77 + i);
+            }
+        }
     }
     imports->panel_services.table = nullptr;
+}
+
+// The host may read a needle's direction from its table's dial points: each
+// lies on one circle around the needle's pivot, in the direction of the
+// entry's angle (clockwise from 12 o'clock).
+TEST_F(GaugeTable, NeedleTablesCarryDialPointsAtTheirAngles) {
+    int entries = 0;
+    for (std::size_t i = 0; i < gauge_count; ++i) {
+        GaugeDescriptor* gauge = linkage->gauges[i];
+        SCOPED_TRACE(gauge->name);
+        for (Element* e = gauge->elements[0]; e != nullptr; e = e->header.next[0]) {
+            if (e->header.kind != element_needle) continue;
+            for (uint32_t p = 0; p < e->needle.points; ++p, ++entries) {
+                const NeedlePoint& entry = e->needle.table[p];
+                const double dx = entry.dial_point.x - e->header.x;
+                const double dy = e->header.y - entry.dial_point.y;
+                EXPECT_NEAR(std::hypot(dx, dy), 400.0, 1.0) << p;
+                const double drawn = std::atan2(dx, dy) * 180.0 / 3.14159265358979323846;
+                const double off = std::remainder(drawn - entry.angle_degrees, 360.0);
+                EXPECT_LT(std::fabs(off), 0.15) << p << ": " << entry.angle_degrees;
+            }
+        }
+    }
+    EXPECT_GT(entries, 286);   // 143 needles, at least two entries each
 }
 
 std::size_t state_size(uint32_t type) {

@@ -432,9 +432,9 @@ std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names) {
             e.bitmap = element->header.bitmap;
             e.x = element->header.x;
             e.y = element->header.y;
-            if (e.kind == element_needle && element->needle_table != nullptr)
-                e.table.assign(element->needle_table, element->needle_table + std::min<uint32_t>(element->needle_points, 64));
-            if (e.kind == element_string) e.text_capacity = std::min<uint32_t>(element->text_capacity, 64);
+            if (e.kind == element_needle && element->needle.table != nullptr)
+                e.table.assign(element->needle.table, element->needle.table + std::min<uint32_t>(element->needle.points, 64));
+            if (e.kind == element_string) e.text_capacity = std::min<uint32_t>(text_buffer_size(*element), 64);
             std::vector<std::string> words = words_of(e.name);
             // Words the gauge's own name adds, for a lone "light".
             std::vector<std::string> with_gauge = words;
