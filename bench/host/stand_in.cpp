@@ -244,11 +244,19 @@ void Host::run_frame() {
     for (const int index : placement_) {
         const GaugeInfo& gauge = module_->gauges()[index];
         if (gauge.descriptor->callback != nullptr) gauge.descriptor->callback(gauge.descriptor, service_update, 0);
-        for (const ValueCall& call : gauge.value_calls) {
+        std::vector<double>* sink = nullptr;
+        if (value_sink_ != nullptr) {
+            if (value_sink_->size() < module_->gauges().size()) value_sink_->resize(module_->gauges().size());
+            sink = &(*value_sink_)[index];
+            sink->resize(gauge.value_calls.size());
+        }
+        for (std::size_t k = 0; k < gauge.value_calls.size(); ++k) {
+            const ValueCall& call = gauge.value_calls[k];
             Element* element = call.element;
             const ValueCallback callback = element->value[call.callback];
             if (callback == nullptr) continue;
             const double value = callback(element);
+            if (sink != nullptr) (*sink)[k] = value;
             if (check_values_) check_value(index, call, value);
         }
     }

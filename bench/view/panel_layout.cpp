@@ -130,6 +130,7 @@ std::string default_view_scenario(const ViewOptions& options) {
 void ViewStarter::before(const Command& command, Host& host) {
     // A scenario given with --aircraft need not say `aircraft` itself.
     if (command.kind == CommandKind::start && options_.aircraft && !host.has_aircraft()) host.enable_aircraft();
+    host.set_value_sink(values_);
 }
 
 bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& layout, std::string& error) {
