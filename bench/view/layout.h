@@ -41,6 +41,7 @@ struct ViewWindow {
     int32_t height = 0;
     int position = 4;             // 0..8, the host's 3 x 3 grid of the screen
     std::vector<ViewGauge> gauges;   // in drawing order
+    std::string background;       // the picture under its gauges (an 8-bit BMP file); empty: none
     ViewRect screen;              // where it shows, in screen pixels
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -156,6 +157,11 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
         return grid_layout(host, options, layout);
 
     const std::map<std::string, WindowLook> looks = window_looks(text);
+    std::string panel_directory = QEROLINT_PANEL_DIR;
+    if (options.panel_given) {
+        panel_directory = std::filesystem::path(options.panel_path).parent_path().string();
+        if (panel_directory.empty()) panel_directory = ".";
+    }
     const Module& module = host.module();
     layout.windows.clear();
     for (const PanelWindow& window : config.windows) {
@@ -166,6 +172,7 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
         view.number = window_number(window);
         view.width = window.width;
         view.height = window.height;
+        if (!window.background.empty()) view.background = panel_directory + "/" + window.background;
         for (const PanelGauge& placed : window.gauges) {
             if (!placed.file.empty() && lower(placed.file) != "qerolint") continue;
             const int index = module.find_gauge(short_gauge_name(placed.name));

@@ -7,6 +7,8 @@ add_library(qerolint-bench-view-core STATIC
     view/panel_layout.cpp
     view/session.cpp)
 target_link_libraries(qerolint-bench-view-core PUBLIC qerolint-bench-host)
+# The project's panel.cfg is carried inside the bench; the pictures beside it are read from here.
+target_compile_definitions(qerolint-bench-view-core PRIVATE QEROLINT_PANEL_DIR="${PROJECT_SOURCE_DIR}/resources/panel")
 
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
