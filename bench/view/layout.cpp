@@ -107,6 +107,12 @@ const char* tooltip_of(const GaugeDescriptor& gauge, const MouseArea* area) {
     return reached && text != nullptr ? text : gauge_tooltip(gauge);
 }
 
+std::string window_key_label(std::size_t tab) {
+    if (tab < 10) return std::string(1, "1234567890"[tab]);
+    if (tab < 22) return "F" + std::to_string(tab - 9);
+    return "";
+}
+
 ViewWindow grid_window(const std::vector<ViewGauge>& gauges, int32_t width) {
     constexpr int32_t gap = 6;
     ViewWindow window;

@@ -81,6 +81,10 @@ const char* gauge_tooltip(const GaugeDescriptor& gauge);
 // else the gauge's; null when the gauge has none.
 const char* tooltip_of(const GaugeDescriptor& gauge, const MouseArea* area);
 
+// The key that opens the window of tab `tab` (tabs: the windows with a
+// number, in the panel configuration's order): 1-9, 0, F1-F12, then none.
+std::string window_key_label(std::size_t tab);
+
 // A window of every placed gauge, row after row, for a run with no panel
 // configuration: each gauge at the size of its background.
 ViewWindow grid_window(const std::vector<ViewGauge>& gauges, int32_t width);

@@ -53,12 +53,6 @@ constexpr SDL_Keycode window_keys[] = {SDLK_1,  SDLK_2,  SDLK_3,  SDLK_4, SDLK_5
                                        SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10, SDLK_F11,
                                        SDLK_F12};
 
-std::string key_label(std::size_t tab) {
-    if (tab < 10) return std::string(1, "1234567890"[tab]);
-    if (tab < std::size(window_keys)) return "F" + std::to_string(tab - 9);
-    return "";
-}
-
 int usage_error(const std::string& message) {
     std::cerr << "qerolint-bench: " << message << "\n(qerolint-bench view --help shows the options)\n";
     return exit_not_run;
@@ -246,7 +240,7 @@ std::vector<std::size_t> Viewer::tabs() const {
 }
 
 std::string tab_label(std::size_t tab, const ViewWindow& window) {
-    const std::string key = key_label(tab);
+    const std::string key = window_key_label(tab);
     return key.empty() ? window.title : key + " " + window.title;
 }
 
