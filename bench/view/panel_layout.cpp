@@ -61,15 +61,6 @@ std::map<std::string, WindowLook> window_looks(const std::string& text) {
     return looks;
 }
 
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
-
 #endif
 
 ViewGauge placed_gauge(const ViewOptions& options, const Module& module, int index) {
@@ -138,10 +129,7 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
 #ifdef QEROLINT_VIEW_PANEL
     std::string text;
     if (options.panel_given) {
-        if (!read_file(options.panel_path, text)) {
-            error = "cannot read the panel configuration " + options.panel_path;
-            return false;
-        }
+        if (!read_text_file(options.panel_path, "panel configuration", text, error)) return false;
     } else {
         text = std::string(project_panel_config());
     }

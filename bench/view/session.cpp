@@ -7,20 +7,13 @@
 #include <map>
 #include <sstream>
 
+#include "host/panel_config.h"
 #include "view/panel_layout.h"
 
 namespace qerolint::bench {
 namespace {
 
 constexpr std::size_t recent_key_count = 10;
-
-std::string read_text(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    ok = static_cast<bool>(in);
-    if (ok) text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -32,15 +25,26 @@ bool ViewSession::open(std::ostream& out) {
     std::string scenario;
     std::string label = options_.scenario_path;
     if (!options_.scenario_path.empty()) {
-        bool ok = false;
-        scenario = read_text(options_.scenario_path, ok);
-        if (!ok) {
-            out << "qerolint-bench: cannot read " << options_.scenario_path << "\n";
+        std::string error;
+        if (!read_text_file(options_.scenario_path, "scenario", scenario, error)) {
+            out << "qerolint-bench: " << error << "\n";
             return false;
         }
     } else {
         label = "(view)";
         scenario = default_view_scenario(options_);
+    }
+    // A panel file that cannot be one is told in one line, before anything runs.
+    if (options_.panel_given) {
+        std::string text, error;
+        if (!read_text_file(options_.panel_path, "panel configuration", text, error)) {
+            out << "qerolint-bench: " << error << "\n";
+            return false;
+        }
+        if (const PanelConfig config = parse_panel_config(text); !config.errors.empty()) {
+            out << "qerolint-bench: " << options_.panel_path << ":" << config.errors.front() << "\n";
+            return false;
+        }
     }
     ViewStarter starter(options_, &frame_values_);
     run_ = std::make_unique<ScenarioRun>(label, RunOptions{options_.module_path, &starter}, out);
