@@ -193,6 +193,8 @@ private:
     void update_overlay();
     void point_at(double x, double y);
     ViewRect area_outline() const;
+    ViewRect tooltip_place(const ViewRect& outline) const;
+    ViewRect overlay_place() const;
     std::vector<std::size_t> tabs() const;
 
     ViewSession& session_;
@@ -530,24 +532,36 @@ void Viewer::present() {
         SDL_RenderDrawRect(renderer_, &rect);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         if (tooltip_box_.texture() != nullptr) {
-            // Beside the area, inside the screen.
-            int x = outline.x, y = outline.y + outline.height + 4;
-            if (y + tooltip_box_.height() > height_) y = outline.y - tooltip_box_.height() - 4;
-            x = std::clamp(x, 0, std::max(0, width_ - tooltip_box_.width()));
-            const SDL_Rect box{x, std::max(y, 0), tooltip_box_.width(), tooltip_box_.height()};
+            const ViewRect at = tooltip_place(outline);
+            const SDL_Rect box{at.x, at.y, at.width, at.height};
             SDL_RenderCopy(renderer_, tooltip_box_.texture(), nullptr, &box);
         }
     }
     if (overlay_ && overlay_box_.texture() != nullptr) {
-        // Bottom right, clear of the window buttons along the bottom left.
-        const SDL_Rect box{std::max(0, width_ - overlay_box_.width() - 4), std::max(0, height_ - overlay_box_.height() - 4),
-                           overlay_box_.width(), overlay_box_.height()};
+        const ViewRect at = overlay_place();
+        const SDL_Rect box{at.x, at.y, at.width, at.height};
         SDL_RenderCopy(renderer_, overlay_box_.texture(), nullptr, &box);
     }
     SDL_RenderPresent(renderer_);
 }
 
-// The screen as last shown, the overlay and the hovered area's outline on it.
+// Bottom right; at the top right while the mouse is under it, so that it hides nothing for long.
+ViewRect Viewer::overlay_place() const {
+    const int32_t w = overlay_box_.width(), h = overlay_box_.height();
+    const ViewRect bottom{std::max(0, width_ - w - 4), std::max(0, height_ - h - 4), w, h};
+    if (!bottom.contains(mouse_x_, mouse_y_ + strip_)) return bottom;
+    return {bottom.x, strip_ + 4, w, h};
+}
+
+// Beside the hovered area, inside the screen.
+ViewRect Viewer::tooltip_place(const ViewRect& outline) const {
+    int32_t x = outline.x, y = outline.y + outline.height + 4;
+    if (y + tooltip_box_.height() > height_) y = outline.y - tooltip_box_.height() - 4;
+    x = std::clamp(x, 0, std::max(0, width_ - tooltip_box_.width()));
+    return {x, std::max(y, 0), tooltip_box_.width(), tooltip_box_.height()};
+}
+
+// The screen as last shown, the hovered area's outline, its tooltip and the overlay on it.
 bool Viewer::save(const std::string& path) {
     cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cairo_t* cr = cairo_create(picture);
@@ -558,10 +572,15 @@ bool Viewer::save(const std::string& path) {
         cairo_set_source_rgb(cr, 1.0, 0.86, 0.31);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
+        if (tooltip_box_.surface() != nullptr) {
+            const ViewRect at = tooltip_place(outline);
+            cairo_set_source_surface(cr, tooltip_box_.surface(), at.x, at.y);
+            cairo_paint(cr);
+        }
     }
     if (overlay_ && overlay_box_.surface() != nullptr) {
-        cairo_set_source_surface(cr, overlay_box_.surface(), std::max(0, width_ - overlay_box_.width() - 4),
-                                 std::max(0, height_ - overlay_box_.height() - 4));
+        const ViewRect at = overlay_place();
+        cairo_set_source_surface(cr, overlay_box_.surface(), at.x, at.y);
         cairo_paint(cr);
     }
     cairo_destroy(cr);
