@@ -6,11 +6,11 @@ bench=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0   # refusals, not leaks, are tested here
 
 mkdir folder
 printf 'place all\nframe\n' > ok.scn
-cp "$bench" binary.scn                                   # a program, not text
+head -c 65536 "$bench" > binary.scn                      # the start of a program, not text
 printf 'one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten\neleven\n' > words.scn
 head -c 17000000 /dev/zero | tr '\0' '#' > huge.scn     # a comment 17 MB long
 : > empty.cfg
