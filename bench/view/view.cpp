@@ -13,7 +13,10 @@
 #include <string>
 
 #include "host/aircraft.h"
+#include "host/panel_config.h"
+#include "host/scenario.h"
 #include "host/simulator_commands.h"
+#include "view/cold_start_steps.h"
 #include "view/painter.h"
 #include "view/session.h"
 
@@ -45,7 +48,7 @@ constexpr const char* usage_text =
     "In the window: mouse on the gauges as in the simulator (left click, held press,\n"
     "right click, movement; hovering outlines an area and tells what it does); the tabs\n"
     "or keys 1-9, 0, F1-F12 open a window, bring a covered one to the front, close one on\n"
-    "top; O shows or hides the overlay; Esc quits.\n";
+    "top; O shows or hides the overlay; C the cold start step by step; Esc quits.\n";
 
 // The keys that toggle the windows, in tab order.
 constexpr SDL_Keycode window_keys[] = {SDLK_1,  SDLK_2,  SDLK_3,  SDLK_4, SDLK_5, SDLK_6, SDLK_7,
@@ -218,7 +221,9 @@ private:
     std::vector<ViewRect> changed_;
     double mouse_x_ = -1.0, mouse_y_ = -1.0;   // screen pixels below the strip
     Hover hover_;
-    TextBox overlay_box_, tooltip_box_;
+    TextBox overlay_box_, tooltip_box_, steps_box_;
+    std::vector<std::string> steps_;       // the cold start by mouse, one line a step
+    bool steps_shown_ = false;
 };
 
 Viewer::~Viewer() {
@@ -226,6 +231,7 @@ Viewer::~Viewer() {
     cursors_.reset();
     overlay_box_.clear();
     tooltip_box_.clear();
+    steps_box_.clear();
     if (surface_ != nullptr) cairo_surface_destroy(surface_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -313,6 +319,16 @@ bool Viewer::open() {
         return false;
     }
     cursors_ = std::make_unique<Cursors>();
+    // The README's cold start, from the scenario that clicks it, for the C key.
+    if (std::string scenario, error; read_text_file(QEROLINT_COLD_START_BY_MOUSE, "scenario", scenario, error)) {
+        steps_.emplace_back("Cold start by mouse (C hides this):");
+        for (const ColdStartStep& step : cold_start_steps(scenario, project_panel_config())) {
+            std::string line = std::to_string(steps_.size()) + ". " + (step.window.empty() ? "" : step.window + ": ") + step.text;
+            line.erase(std::remove(line.begin(), line.end(), '*'), line.end());
+            steps_.push_back(std::move(line));
+        }
+        steps_shown_ = session_.host().has_aircraft();
+    }
 
     // Sound is welcome, not required.
     if (!session_.host().sound_available()) {
@@ -366,6 +382,7 @@ void Viewer::handle(const SDL_Event& event) {
             const SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_ESCAPE) quit_ = true;
             if (key == SDLK_o) overlay_ = !overlay_;
+            if (key == SDLK_c) steps_shown_ = !steps_shown_;
             const std::vector<std::size_t> list = tabs();
             for (std::size_t t = 0; t < list.size() && t < std::size(window_keys); ++t)
                 if (key == window_keys[t]) session_.press_window(list[t]);
@@ -472,7 +489,7 @@ void Viewer::update_overlay() {
                       static_cast<unsigned long long>(k.total), command != nullptr ? command->meaning : "(not a simulator command)");
         lines.emplace_back(text);
     }
-    lines.emplace_back("cold start: README 'A cold start by mouse'; O hides this, Esc quits");
+    lines.emplace_back("C: the cold start step by step (README 'A cold start by mouse'); O hides this; Esc quits");
     overlay_box_.set(renderer_, lines, 12.0);
 }
 
@@ -537,6 +554,11 @@ void Viewer::present() {
             SDL_RenderCopy(renderer_, tooltip_box_.texture(), nullptr, &box);
         }
     }
+    steps_box_.set(renderer_, steps_shown_ ? steps_ : std::vector<std::string>{}, 12.0);
+    if (steps_box_.texture() != nullptr) {
+        const SDL_Rect box{4, strip_ + 4, steps_box_.width(), steps_box_.height()};
+        SDL_RenderCopy(renderer_, steps_box_.texture(), nullptr, &box);
+    }
     if (overlay_ && overlay_box_.texture() != nullptr) {
         const ViewRect at = overlay_place();
         const SDL_Rect box{at.x, at.y, at.width, at.height};
@@ -577,6 +599,10 @@ bool Viewer::save(const std::string& path) {
             cairo_set_source_surface(cr, tooltip_box_.surface(), at.x, at.y);
             cairo_paint(cr);
         }
+    }
+    if (steps_box_.surface() != nullptr) {
+        cairo_set_source_surface(cr, steps_box_.surface(), 4, strip_ + 4);
+        cairo_paint(cr);
     }
     if (overlay_ && overlay_box_.surface() != nullptr) {
         const ViewRect at = overlay_place();
