@@ -742,6 +742,7 @@ int view_command(const std::vector<std::string>& args, const std::string& defaul
     Viewer viewer(session, *painter);
     if (!viewer.open()) return exit_not_run;
     const int code = viewer.run(measure);
+    for (const std::string& problem : painter->problems()) std::cerr << "qerolint-bench: " << problem << "\n";
     if (!screenshot.empty() && !viewer.save(screenshot)) {
         std::cerr << "qerolint-bench: cannot write " << screenshot << "\n";
         return exit_not_run;
