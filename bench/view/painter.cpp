@@ -203,14 +203,9 @@ void Painter::draw(GaugePicture& out, const ViewGauge& placed, const Host& host,
         cairo_restore(cr);
         if (e.kind == element_string && info.elements[i]->text != nullptr) {
             const Element& element = *info.elements[i];
-            const std::string text(element.text, strnlen(element.text, element.text_capacity));
             cairo_save(cr);
             cairo_scale(cr, kx, ky);
-            cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-            cairo_set_font_size(cr, 12);
-            cairo_set_source_rgb(cr, 0.45, 1.0, 0.45);
-            cairo_move_to(cr, e.x + 2, e.y + 12);
-            cairo_show_text(cr, text.c_str());
+            draw_element_text(cr, e, std::string(element.text, strnlen(element.text, element.text_capacity)));
             cairo_restore(cr);
         }
     }

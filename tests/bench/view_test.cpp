@@ -109,6 +109,17 @@ protected:
         return opened ? std::move(session) : nullptr;
     }
 
+    // The project's panel placed and started, as `view` does without a scenario.
+    static std::unique_ptr<ViewSession> open_panel() {
+        ViewOptions options;
+        options.module_path = QEROLINT_MODULE_PATH;
+        auto session = std::make_unique<ViewSession>(options);
+        std::ostringstream out;
+        const bool opened = session->open(out);
+        EXPECT_TRUE(opened) << out.str();
+        return opened ? std::move(session) : nullptr;
+    }
+
     // A screen point at pixel (x, y) of the gauge, wherever the layout put it.
     static std::pair<double, double> at(ViewSession& session, const std::string& gauge, int x, int y) {
         const int index = session.host().module().find_gauge(gauge);
@@ -212,11 +223,9 @@ TEST_F(ViewSessionTest, APanelWindowOpensOnTopAndTakesTheMouse) {
 // area takes the mouse at some point of its areas, whatever lies over it
 // without areas there (the night overlays cover the main panel and the autopilot).
 TEST_F(ViewSessionTest, EveryGaugeOnEveryWindowTakesItsClicks) {
-    ViewOptions options;
-    options.module_path = QEROLINT_MODULE_PATH;
-    ViewSession session(options);
-    std::ostringstream out;
-    ASSERT_TRUE(session.open(out)) << out.str();
+    const auto opened = open_panel();
+    ASSERT_NE(opened, nullptr);
+    ViewSession& session = *opened;
     const Host& host = session.host();
     auto& windows = session.layout().windows;
     std::vector<std::string> unreachable;
@@ -256,11 +265,9 @@ TEST_F(ViewSessionTest, EveryGaugeOnEveryWindowTakesItsClicks) {
 }
 
 TEST_F(ViewSessionTest, TheNightOverlayLetsTheMouseThrough) {
-    ViewOptions options;
-    options.module_path = QEROLINT_MODULE_PATH;
-    ViewSession session(options);
-    std::ostringstream out;
-    ASSERT_TRUE(session.open(out)) << out.str();
+    const auto opened = open_panel();
+    ASSERT_NE(opened, nullptr);
+    ViewSession& session = *opened;
     const int overlay = session.host().module().find_gauge("panelnight");
     ASSERT_GE(overlay, 0);
     // The first main-panel gauge drawn under the overlay with an area in the middle of it.
@@ -286,11 +293,9 @@ TEST_F(ViewSessionTest, TheNightOverlayLetsTheMouseThrough) {
 }
 
 TEST_F(ViewSessionTest, AWindowButtonOpensItsWindowAndTellsWhatItDoes) {
-    ViewOptions options;
-    options.module_path = QEROLINT_MODULE_PATH;
-    ViewSession session(options);
-    std::ostringstream out;
-    ASSERT_TRUE(session.open(out)) << out.str();
+    const auto opened = open_panel();
+    ASSERT_NE(opened, nullptr);
+    ViewSession& session = *opened;
     const int button = session.host().module().find_gauge("toggle_pan_fuel");
     const auto [x, y] = at(session, "toggle_pan_fuel", 35, 35);
     const Hover hover = session.hover_at(x, y);
