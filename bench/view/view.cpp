@@ -632,6 +632,8 @@ int Viewer::run(double measure_seconds) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (quit_) break;
+        // Input read once a display frame (held keys, a gamepad's axes) belongs here, before the
+        // module's frame: the flying controls (bench/view/flight_controls.*) are to go in this place.
         Uint64 now = SDL_GetPerformanceCounter();
         if (measure_seconds > 0 && now - begin >= measure_seconds * ticks_per_second) break;
         // The module's frames keep the host's rate, whatever the display's; a
