@@ -198,6 +198,7 @@ private:
     ViewRect area_outline() const;
     ViewRect tooltip_place(const ViewRect& outline) const;
     ViewRect overlay_place() const;
+    ViewRect steps_place() const;
     std::vector<std::size_t> tabs() const;
 
     ViewSession& session_;
@@ -556,7 +557,8 @@ void Viewer::present() {
     }
     steps_box_.set(renderer_, steps_shown_ ? steps_ : std::vector<std::string>{}, 12.0);
     if (steps_box_.texture() != nullptr) {
-        const SDL_Rect box{4, strip_ + 4, steps_box_.width(), steps_box_.height()};
+        const ViewRect at = steps_place();
+        const SDL_Rect box{at.x, at.y, at.width, at.height};
         SDL_RenderCopy(renderer_, steps_box_.texture(), nullptr, &box);
     }
     if (overlay_ && overlay_box_.texture() != nullptr) {
@@ -573,6 +575,14 @@ ViewRect Viewer::overlay_place() const {
     const ViewRect bottom{std::max(0, width_ - w - 4), std::max(0, height_ - h - 4), w, h};
     if (!bottom.contains(mouse_x_, mouse_y_ + strip_)) return bottom;
     return {bottom.x, strip_ + 4, w, h};
+}
+
+// Top left; lower down while the mouse is under it, clear of the window buttons along the bottom.
+ViewRect Viewer::steps_place() const {
+    const int32_t w = steps_box_.width(), h = steps_box_.height();
+    const ViewRect top{4, strip_ + 4, w, h};
+    if (!top.contains(mouse_x_, mouse_y_ + strip_)) return top;
+    return {4, std::max(strip_ + 4, height_ - h - 130), w, h};
 }
 
 // Beside the hovered area, inside the screen.
@@ -601,7 +611,8 @@ bool Viewer::save(const std::string& path) {
         }
     }
     if (steps_box_.surface() != nullptr) {
-        cairo_set_source_surface(cr, steps_box_.surface(), 4, strip_ + 4);
+        const ViewRect at = steps_place();
+        cairo_set_source_surface(cr, steps_box_.surface(), at.x, at.y);
         cairo_paint(cr);
     }
     if (overlay_ && overlay_box_.surface() != nullptr) {
