@@ -45,16 +45,29 @@ std::vector<std::string_view> split_commas(std::string_view text) {
     }
 }
 
+// gaugeNN numbers of any length, by their value: leading zeros stripped, the shorter first.
+struct ByNumber {
+    bool operator()(const std::string& a, const std::string& b) const {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+
+std::string number_part(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return std::string(first == std::string_view::npos ? std::string_view("0") : digits.substr(first));
+}
+
 }  // namespace
 
 PanelConfig parse_panel_config(std::string_view text) {
     PanelConfig config;
     // The gauges of the current window by their number, so that gauge03 before gauge01 still lands in order.
-    std::map<int, PanelGauge> gauges;
+    std::map<std::string, PanelGauge, ByNumber> gauges;
     bool in_window = false;
     auto error = [&](int line, const std::string& message) {
         config.errors.push_back(std::to_string(line) + ": " + message);
     };
+    int line_number = 0;
     auto close_window = [&] {
         if (in_window)
             for (auto& [number, gauge] : gauges) config.windows.back().gauges.push_back(std::move(gauge));
@@ -62,8 +75,9 @@ PanelConfig parse_panel_config(std::string_view text) {
         in_window = false;
     };
 
-    int line_number = 0;
-    while (!text.empty()) {
+    // A file wrong on line after line is no panel configuration: one line says so.
+    constexpr std::size_t most_errors = 10;
+    while (!text.empty() && config.errors.size() < most_errors) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
@@ -111,7 +125,7 @@ PanelConfig parse_panel_config(std::string_view text) {
                 window.width <= 0 || window.height <= 0)
                 error(line_number, "size_mm needs WIDTH,HEIGHT, two positive integers");
         } else if (starts_with(key, "gauge") && all_digits(std::string_view(key).substr(5))) {
-            const int number = std::stoi(key.substr(5, 9));
+            const std::string number = number_part(std::string_view(key).substr(5));
             const auto fields = split_commas(value);
             PanelGauge gauge;
             gauge.line = line_number;
@@ -135,9 +149,16 @@ PanelConfig parse_panel_config(std::string_view text) {
         }
         // Other keys (position, visible, ...) are the host's business.
     }
+    if (config.errors.size() >= most_errors) {
+        config.errors.assign(1, "1: not a panel configuration (" + std::to_string(most_errors) +
+                                    " lines that are none, the first: " + config.errors.front() + ")");
+        config.windows.clear();
+        return config;
+    }
     close_window();
     for (const PanelWindow& window : config.windows)
         if (window.ident.empty()) error(window.line, "[" + window.section + "] has no ident");
+    if (config.windows.empty()) error(std::max(line_number, 1), "no window section ([Window00] ...): nothing to place");
     return config;
 }
 

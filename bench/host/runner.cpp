@@ -71,17 +71,6 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-// False when the file cannot be opened. A directory opens on some systems
-// and then reads as nothing, as if it were an empty scenario.
-bool read_whole_file(const std::string& path, std::ostringstream& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    text << in.rdbuf();
-    return true;
-}
-
 }  // namespace
 
 ScenarioRun::ScenarioRun(std::string label, RunOptions options, std::ostream& out)
@@ -96,6 +85,11 @@ void ScenarioRun::report(int line, const std::string& message) {
 FileResult ScenarioRun::run(std::string_view text) {
     FileResult result;
     const Scenario scenario = parse_scenario(text);
+    if (scenario.not_text) {
+        out_ << label_ << " is not a scenario\n";
+        result.runnable = false;
+        return result;
+    }
     for (const ParseError& error : scenario.errors) report(error.line, error.message);
     if (!scenario.errors.empty()) {
         result.runnable = false;
@@ -196,10 +190,8 @@ bool ScenarioRun::bind(const Scenario& scenario, std::vector<Bound>& bound) {
                 std::string text;
                 if (command.name.empty()) {
                     text = std::string(project_panel_config());
-                } else if (std::ostringstream file; read_whole_file(command.name, file)) {
-                    text = file.str();
-                } else {
-                    error(command.line, "cannot read the panel configuration '" + command.name + "'");
+                } else if (std::string problem; !read_text_file(command.name, "panel configuration", text, problem)) {
+                    error(command.line, problem);
                     break;
                 }
                 const std::string source = command.name.empty() ? "the project's panel.cfg" : command.name;
@@ -466,14 +458,14 @@ int run_files(const std::vector<std::string>& files, const RunOptions& options, 
     int passed = 0, failed = 0;
     bool all_runnable = true;
     for (const std::string& file : files) {
-        std::ostringstream text;
+        std::string text, problem;
         FileResult result;
-        if (!read_whole_file(file, text)) {
-            out << file << ": cannot read the file\n";
+        if (!read_text_file(file, "scenario", text, problem)) {
+            out << problem << "\n";
             result.runnable = false;
         } else {
             ScenarioRun run(file, options, out);
-            result = run.run(text.str());
+            result = run.run(text);
         }
         // Every file gets its count line; the error lines above it and the
         // exit code tell that it could not be run (to its end).

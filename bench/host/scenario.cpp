@@ -1,7 +1,10 @@
 #include "host/scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -436,8 +439,56 @@ bool needs_module(CommandKind kind) {
     }
 }
 
+bool read_text_file(const std::string& path, const std::string& what, std::string& text, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::file_status status = fs::status(path, failed);
+    if (failed || !fs::exists(status)) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    const char* kind = fs::is_directory(status)                                      ? "a directory"
+                       : fs::is_character_file(status) || fs::is_block_file(status) ? "a device"
+                       : fs::is_fifo(status)                                          ? "a pipe"
+                       : fs::is_socket(status)                                        ? "a socket"
+                       : !fs::is_regular_file(status)                                 ? "no regular file"
+                                                                                      : nullptr;
+    if (kind != nullptr) {
+        error = path + " is " + kind + ", not a " + what;
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, failed);
+    if (!failed && size > largest_text_file) {
+        error = path + " is too large for a " + what + " (more than " + std::to_string(largest_text_file >> 20) + " MiB)";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    // Bounded, should the file grow while it is read.
+    text.assign(static_cast<std::size_t>(std::min<std::uintmax_t>(failed ? 0 : size, largest_text_file)), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        error = path + ": cannot read the file";
+        return false;
+    }
+    if (text.find('\0') != std::string::npos) {
+        error = path + " is not a " + what;
+        return false;
+    }
+    return true;
+}
+
 Scenario parse_scenario(std::string_view text) {
     Scenario scenario;
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        scenario.not_text = true;
+        scenario.errors.push_back({1 + static_cast<int>(std::count(text.begin(), text.begin() + nul, '\n')), "a NUL byte"});
+        return scenario;
+    }
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int started_on = 0;   // the line that loaded the module, once one has
     int line_number = 0;
@@ -465,6 +516,10 @@ Scenario parse_scenario(std::string_view text) {
             scenario.commands.push_back(std::move(command));
         } catch (const LineError& error) {
             scenario.errors.push_back({line_number, shorten_message(error.message)});
+            if (scenario.errors.size() >= most_parse_errors) {
+                scenario.not_text = true;
+                break;
+            }
         }
         if (text.empty()) break;
     }

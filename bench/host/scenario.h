@@ -71,7 +71,19 @@ struct ParseError {
 struct Scenario {
     std::vector<Command> commands;
     std::vector<ParseError> errors;
+    bool not_text = false;   // a NUL byte, or most_parse_errors errors: no scenario at all, parsing stopped
 };
+
+// This many errors and a file is taken for no scenario at all.
+constexpr std::size_t most_parse_errors = 10;
+// The largest scenario or panel configuration the bench reads.
+constexpr std::uintmax_t largest_text_file = std::uintmax_t{16} << 20;
+
+// Reads a scenario or a panel configuration (`what` names it) whole. False,
+// with one line in `error`, for a file that cannot be opened, that is no
+// regular file (a directory, a device, a pipe), that is larger than
+// largest_text_file or that holds a NUL byte: nothing of it is then used.
+bool read_text_file(const std::string& path, const std::string& what, std::string& text, std::string& error);
 
 Scenario parse_scenario(std::string_view text);
 

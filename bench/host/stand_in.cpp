@@ -277,8 +277,16 @@ void Host::run_frame() {
     const bool check = check_values_;
     for (const FrameGauge& gauge : frame_gauges_) {
         if (gauge.callback != nullptr) gauge.callback(gauge.descriptor, service_update, 0);
+        double* sink = nullptr;
+        if (value_sink_ != nullptr) [[unlikely]] {
+            if (value_sink_->size() < module_->gauges().size()) value_sink_->resize(module_->gauges().size());
+            std::vector<double>& values = (*value_sink_)[gauge.index];
+            values.resize(static_cast<std::size_t>(gauge.end_call - gauge.first_call));
+            sink = values.data();
+        }
         for (const ValueCall* call = gauge.first_call; call != gauge.end_call; ++call) {
             const double value = call->function(call->element);
+            if (sink != nullptr) sink[call - gauge.first_call] = value;
             if (check) [[unlikely]] check_value(gauge.index, *call, value);
         }
     }

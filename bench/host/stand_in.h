@@ -121,6 +121,9 @@ public:
     bool window_open(uint32_t window) const;
     // The user opens or closes a window himself, as with the host's own keys.
     void set_window_open(uint32_t window, bool open) { set_window(window, open); }
+    // Frames write what each value callback returned here while set: by gauge,
+    // in the order of its value calls (a viewer draws from them, calling none).
+    void set_value_sink(std::vector<std::vector<double>>* values) { value_sink_ = values; }
     // Frames append the stand-in sound device's mix here (mono, 44100 Hz) while set.
     void set_sound_output(std::vector<float>* samples) { sound_output_ = samples; }
     double token(uint32_t token) const;
@@ -185,6 +188,7 @@ private:
     uint32_t frame_number_ = 0;
     double sound_samples_due_ = 0.0;
     std::vector<float>* sound_output_ = nullptr;
+    std::vector<std::vector<double>>* value_sink_ = nullptr;
     // Names the module hands over are looked up without building a string.
     struct NameHash {
         using is_transparent = void;

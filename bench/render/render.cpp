@@ -124,17 +124,18 @@ void Renderer::draw_gauge(cairo_t* cr, Host& host, const Placement& placement) {
             cairo_paint(cr);
         }
         cairo_restore(cr);
-        if (e.kind == element_string) {
-            const std::string text = host.element_text(placement.gauge, static_cast<uint32_t>(i));
-            cairo_save(cr);
-            cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-            cairo_set_font_size(cr, 12);
-            cairo_set_source_rgb(cr, 0.45, 1.0, 0.45);
-            cairo_move_to(cr, e.x + 2, e.y + 12);
-            cairo_show_text(cr, text.c_str());
-            cairo_restore(cr);
-        }
+        if (e.kind == element_string) draw_element_text(cr, e, host.element_text(placement.gauge, static_cast<uint32_t>(i)));
     }
+    cairo_restore(cr);
+}
+
+void draw_element_text(cairo_t* cr, const artwork::ElementPlan& element, const std::string& text) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 12);
+    cairo_set_source_rgb(cr, 0.45, 1.0, 0.45);
+    cairo_move_to(cr, element.x + 2, element.y + 12);
+    cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
 }
 

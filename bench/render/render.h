@@ -58,6 +58,9 @@ private:
     std::vector<std::string> problems_;
 };
 
+// A string element's text as the host writes it, in the gauge's own pixels.
+void draw_element_text(cairo_t* cr, const artwork::ElementPlan& element, const std::string& text);
+
 // Writes the surface as a PNG file; false when it cannot.
 bool write_png(cairo_surface_t* surface, const std::string& path);
 

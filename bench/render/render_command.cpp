@@ -1,5 +1,6 @@
 #include "render/render_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "host/runner.h"
+#include "host/scenario.h"
 #include "render/render.h"
 
 #if __has_include("host/panel_config.h")
@@ -81,14 +83,10 @@ int render(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.panel_path.empty()) {
         text = std::string(project_panel_config());
     } else {
-        std::ifstream in(options.panel_path, std::ios::binary);
-        if (!in) {
-            err << "qerolint-bench: cannot read " << options.panel_path << "\n";
+        if (std::string problem; !read_text_file(options.panel_path, "panel configuration", text, problem)) {
+            err << "qerolint-bench: " << problem << "\n";
             return exit_not_run;
         }
-        std::ostringstream whole;
-        whole << in.rdbuf();
-        text = whole.str();
     }
     const PanelConfig config = parse_panel_config(text);
     const std::string panel_name = options.panel_path.empty() ? "panel.cfg" : options.panel_path;
@@ -132,24 +130,39 @@ int render(const Options& options, std::ostream& out, std::ostream& err) {
         return exit_not_run;
     }
 
+    // Every scenario is read, and --at checked against it, before anything is drawn.
+    std::vector<std::string> texts;
+    for (const std::string& scenario : options.scenarios) {
+        std::string whole, problem;
+        if (!read_text_file(scenario, "scenario", whole, problem)) {
+            err << "qerolint-bench: " << problem << "\n";
+            return exit_not_run;
+        }
+        const long long lines = std::count(whole.begin(), whole.end(), '\n') + (!whole.empty() && whole.back() != '\n');
+        if (options.at > lines) {
+            err << "qerolint-bench: --at " << options.at << " is past the last line of " << scenario << " (" << lines
+                << ")\n";
+            return exit_not_run;
+        }
+        texts.push_back(std::move(whole));
+    }
     std::error_code made;
     std::filesystem::create_directories(options.out_directory, made);
+    if (made || !std::filesystem::is_directory(options.out_directory, made)) {
+        err << "qerolint-bench: cannot create the folder " << options.out_directory
+            << (made ? ": " + made.message() : std::string(": a file of that name is in the way")) << "\n";
+        return exit_not_run;
+    }
     int status = exit_passed;
-    for (const std::string& scenario : options.scenarios) {
-        std::ifstream in(scenario, std::ios::binary);
-        std::ostringstream whole;
-        if (!in || std::filesystem::is_directory(scenario, made) || !(whole << in.rdbuf())) {
-            err << "qerolint-bench: cannot read " << scenario << "\n";
-            status = exit_not_run;
-            continue;
-        }
+    for (std::size_t s = 0; s < options.scenarios.size(); ++s) {
+        const std::string& scenario = options.scenarios[s];
         const std::string prefix =
             (std::filesystem::path(options.out_directory) / std::filesystem::path(scenario).stem()).string();
         Painter painter(*renderer, windows, prefix, options.at);
         FileResult result;
         {
             ScenarioRun run(scenario, {options.module_path, &painter}, out);
-            result = run.run(whole.str());
+            result = run.run(texts[s]);
             if (result.runnable) painter.finish(run.host());
         }
         if (!result.runnable) {

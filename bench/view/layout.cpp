@@ -24,8 +24,9 @@ void arrange_windows(ScreenLayout& layout) {
     }
 }
 
-GaugePoint gauge_at(const ViewWindow& window, double screen_x, double screen_y) {
-    if (!window.screen.contains(screen_x, screen_y) || window.width <= 0 || window.height <= 0) return {};
+std::vector<GaugePoint> gauges_at(const ViewWindow& window, double screen_x, double screen_y) {
+    std::vector<GaugePoint> found;
+    if (!window.screen.contains(screen_x, screen_y) || window.width <= 0 || window.height <= 0) return found;
     // Screen pixels to the window's own units.
     const double wx = (screen_x - window.screen.x) * window.width / window.screen.width;
     const double wy = (screen_y - window.screen.y) * window.height / window.screen.height;
@@ -37,9 +38,24 @@ GaugePoint gauge_at(const ViewWindow& window, double screen_x, double screen_y) 
         point.gauge = g->gauge;
         point.x = static_cast<int32_t>(std::floor((wx - g->box.x) * nw / g->box.width));
         point.y = static_cast<int32_t>(std::floor((wy - g->box.y) * nh / g->box.height));
-        return point;
+        found.push_back(point);
     }
-    return {};
+    return found;
+}
+
+GaugePoint gauge_at(const ViewWindow& window, double screen_x, double screen_y) {
+    const std::vector<GaugePoint> found = gauges_at(window, screen_x, screen_y);
+    return found.empty() ? GaugePoint{} : found.front();
+}
+
+ViewRect gauge_screen_box(const ViewWindow& window, const ViewGauge& gauge) {
+    const double sx = static_cast<double>(window.screen.width) / std::max(window.width, 1);
+    const double sy = static_cast<double>(window.screen.height) / std::max(window.height, 1);
+    const auto x0 = static_cast<int32_t>(std::lround(window.screen.x + gauge.box.x * sx));
+    const auto y0 = static_cast<int32_t>(std::lround(window.screen.y + gauge.box.y * sy));
+    const auto x1 = static_cast<int32_t>(std::lround(window.screen.x + (double(gauge.box.x) + gauge.box.width) * sx));
+    const auto y1 = static_cast<int32_t>(std::lround(window.screen.y + (double(gauge.box.y) + gauge.box.height) * sy));
+    return {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
 }
 
 namespace {
@@ -78,6 +94,23 @@ const char* gauge_tooltip(const GaugeDescriptor& gauge) {
         return false;
     });
     return text;
+}
+
+const char* tooltip_of(const GaugeDescriptor& gauge, const MouseArea* area) {
+    const char* text = nullptr;
+    bool reached = false;
+    for_each_area(gauge, [&](const MouseArea& a) {
+        if (&a == area) reached = true;
+        else if (a.kind == area_tooltip && a.tooltip_text != nullptr) text = a.tooltip_text;
+        return !reached;
+    });
+    return reached && text != nullptr ? text : gauge_tooltip(gauge);
+}
+
+std::string window_key_label(std::size_t tab) {
+    if (tab < 10) return std::string(1, "1234567890"[tab]);
+    if (tab < 22) return "F" + std::to_string(tab - 9);
+    return "";
 }
 
 ViewWindow grid_window(const std::vector<ViewGauge>& gauges, int32_t width) {

@@ -41,6 +41,7 @@ struct ViewWindow {
     int32_t height = 0;
     int position = 4;             // 0..8, the host's 3 x 3 grid of the screen
     std::vector<ViewGauge> gauges;   // in drawing order
+    std::string background;       // the picture under its gauges (an 8-bit BMP file); empty: none
     ViewRect screen;              // where it shows, in screen pixels
 };
 
@@ -65,12 +66,24 @@ void arrange_windows(ScreenLayout& layout);
 // The gauge of `window` under the screen point and the point in its pixels;
 // the gauge drawn last wins where gauges overlap.
 GaugePoint gauge_at(const ViewWindow& window, double screen_x, double screen_y);
+// Every gauge of `window` under the screen point, the one drawn last first:
+// the host offers the mouse to each in turn until one has an area there.
+std::vector<GaugePoint> gauges_at(const ViewWindow& window, double screen_x, double screen_y);
+// A gauge's box on the screen, in whole pixels.
+ViewRect gauge_screen_box(const ViewWindow& window, const ViewGauge& gauge);
 
 // The first clickable area of the gauge holding the point that takes all of
 // `flags` (0: any clickable area), as the host picks one; null when none.
 const MouseArea* area_at(const GaugeDescriptor& gauge, int32_t x, int32_t y, uint32_t flags);
 // The gauge's tooltip text, or null.
 const char* gauge_tooltip(const GaugeDescriptor& gauge);
+// The text that tells what `area` does: the last tooltip listed before it,
+// else the gauge's; null when the gauge has none.
+const char* tooltip_of(const GaugeDescriptor& gauge, const MouseArea* area);
+
+// The key that opens the window of tab `tab` (tabs: the windows with a
+// number, in the panel configuration's order): 1-9, 0, F1-F12, then none.
+std::string window_key_label(std::size_t tab);
 
 // A window of every placed gauge, row after row, for a run with no panel
 // configuration: each gauge at the size of its background.

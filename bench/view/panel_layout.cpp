@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -58,15 +59,6 @@ std::map<std::string, WindowLook> window_looks(const std::string& text) {
         }
     }
     return looks;
-}
-
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
 }
 
 #endif
@@ -130,16 +122,14 @@ std::string default_view_scenario(const ViewOptions& options) {
 void ViewStarter::before(const Command& command, Host& host) {
     // A scenario given with --aircraft need not say `aircraft` itself.
     if (command.kind == CommandKind::start && options_.aircraft && !host.has_aircraft()) host.enable_aircraft();
+    host.set_value_sink(values_);
 }
 
 bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& layout, std::string& error) {
 #ifdef QEROLINT_VIEW_PANEL
     std::string text;
     if (options.panel_given) {
-        if (!read_file(options.panel_path, text)) {
-            error = "cannot read the panel configuration " + options.panel_path;
-            return false;
-        }
+        if (!read_text_file(options.panel_path, "panel configuration", text, error)) return false;
     } else {
         text = std::string(project_panel_config());
     }
@@ -155,6 +145,11 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
         return grid_layout(host, options, layout);
 
     const std::map<std::string, WindowLook> looks = window_looks(text);
+    std::string panel_directory = QEROLINT_PANEL_DIR;
+    if (options.panel_given) {
+        panel_directory = std::filesystem::path(options.panel_path).parent_path().string();
+        if (panel_directory.empty()) panel_directory = ".";
+    }
     const Module& module = host.module();
     layout.windows.clear();
     for (const PanelWindow& window : config.windows) {
@@ -165,6 +160,7 @@ bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& la
         view.number = window_number(window);
         view.width = window.width;
         view.height = window.height;
+        if (!window.background.empty()) view.background = panel_directory + "/" + window.background;
         for (const PanelGauge& placed : window.gauges) {
             if (!placed.file.empty() && lower(placed.file) != "qerolint") continue;
             const int index = module.find_gauge(short_gauge_name(placed.name));

@@ -14,14 +14,17 @@ namespace qerolint::bench {
 // Places the panel (and the stand-in aircraft when asked) and starts.
 std::string default_view_scenario(const ViewOptions& options);
 
-// Turns the stand-in aircraft on before the module starts, when asked for.
+// Turns the stand-in aircraft on before the module starts, when asked for,
+// and keeps what the frames' value callbacks return.
 class ViewStarter : public Observer {
 public:
-    explicit ViewStarter(const ViewOptions& options) : options_(options) {}
+    ViewStarter(const ViewOptions& options, std::vector<std::vector<double>>* values)
+        : options_(options), values_(values) {}
     void before(const Command& command, Host& host) override;
 
 private:
     const ViewOptions& options_;
+    std::vector<std::vector<double>>* values_;   // where the frames leave their values
 };
 
 bool build_layout(const Host& host, const ViewOptions& options, ScreenLayout& layout, std::string& error);

@@ -35,6 +35,24 @@ struct SentKey {
     uint32_t frame;
 };
 
+// One key event as the overlay sums it up: how often, how often in the last
+// second of simulated time, and the parameter it came with last.
+struct KeySummary {
+    uint32_t event = 0;
+    uint32_t last_param = 0;
+    uint64_t total = 0;
+    uint64_t last_second = 0;
+    uint32_t last_frame = 0;
+};
+
+// What the mouse points at: the gauge that would take a click there and its area.
+struct Hover {
+    GaugePoint point;
+    const MouseArea* area = nullptr;   // null: no gauge there takes the mouse
+    const ViewWindow* window = nullptr;
+    const ViewGauge* placed = nullptr;
+};
+
 class ViewSession {
 public:
     explicit ViewSession(ViewOptions options);
@@ -54,9 +72,21 @@ public:
     std::vector<const ViewWindow*> shown_windows() const;
     // The topmost shown window's gauge under a screen point.
     GaugePoint gauge_at_screen(double x, double y) const;
-    // The user opens or closes a window, as with the host's own keys.
-    void toggle_window(std::size_t window);
+    // Where the host sends the mouse: in the topmost shown window holding the
+    // point, the topmost gauge with an area there that takes `flags` (0: any
+    // clickable area). Gauges without one, such as the night overlays, let it
+    // through. Gauge -1 when none takes it.
+    GaugePoint route(double x, double y, uint32_t flags) const;
+    Hover hover_at(double x, double y) const;
+    // The user's own window keys, tabs and buttons: a closed window opens, a
+    // covered one comes to the front, one on top closes.
+    void press_window(std::size_t window);
+    void toggle_window(std::size_t window) { press_window(window); }
     bool window_shown(std::size_t window) const;
+    // Another shown window lies over part of it.
+    bool window_covered(std::size_t window) const;
+    // Counts up when windows open, close or change places.
+    uint64_t windows_changed() const { return windows_changed_; }
 
     // Mouse input, delivered with the next frame, in order.
     void mouse_down(double x, double y, Press button);
@@ -69,6 +99,10 @@ public:
     void frame(std::vector<float>* sound);
 
     const std::deque<SentKey>& recent_keys() const { return recent_keys_; }
+    // Every key event sent so far, the latest first.
+    std::vector<KeySummary> key_summary() const;
+    // What the last frame's value callbacks returned (see Host::set_value_sink).
+    const std::vector<std::vector<double>>& frame_values() const { return frame_values_; }
     uint64_t keys_sent() const { return keys_sent_; }
     uint64_t frames_run() const { return frames_run_; }
 
@@ -80,7 +114,9 @@ private:
     };
 
     void note_windows();
+    void raise(std::size_t window);
     void deliver(const Input& input);
+    void count_keys();
 
     ViewOptions options_;
     std::unique_ptr<ScenarioRun> run_;
@@ -92,6 +128,11 @@ private:
     GaugePoint held_;                   // the gauge point a left press holds, gauge -1 when none
     GaugePoint hover_;
     std::deque<SentKey> recent_keys_;
+    std::vector<KeySummary> key_counts_;
+    std::deque<std::pair<double, uint32_t>> last_second_keys_;   // simulation time, event
+    std::vector<std::vector<double>> frame_values_;
+    uint64_t windows_changed_ = 0;
+    bool user_pressed_ = false;         // a press of the user's reaches the module this frame
     uint64_t keys_sent_ = 0;
     uint64_t frames_run_ = 0;
 };

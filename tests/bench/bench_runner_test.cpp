@@ -542,7 +542,7 @@ TEST_F(ScenarioFiles, ExitCodesAndCounts) {
     const std::string directory = ::testing::TempDir() + "scenario_directory";
     std::filesystem::create_directory(directory);
     EXPECT_EQ(run_all({directory, pass}, output), 2);
-    EXPECT_EQ(output, directory + ": cannot read the file\n" + directory + ": 0 passed, 0 failed\n" + pass +
+    EXPECT_EQ(output, directory + " is a directory, not a scenario\n" + directory + ": 0 passed, 0 failed\n" + pass +
                           ": 2 passed, 0 failed\n2 passed, 0 failed\n");
     std::filesystem::remove(directory);
 }

@@ -109,6 +109,17 @@ protected:
         return opened ? std::move(session) : nullptr;
     }
 
+    // The project's panel placed and started, as `view` does without a scenario.
+    static std::unique_ptr<ViewSession> open_panel() {
+        ViewOptions options;
+        options.module_path = QEROLINT_MODULE_PATH;
+        auto session = std::make_unique<ViewSession>(options);
+        std::ostringstream out;
+        const bool opened = session->open(out);
+        EXPECT_TRUE(opened) << out.str();
+        return opened ? std::move(session) : nullptr;
+    }
+
     // A screen point at pixel (x, y) of the gauge, wherever the layout put it.
     static std::pair<double, double> at(ViewSession& session, const std::string& gauge, int x, int y) {
         const int index = session.host().module().find_gauge(gauge);
@@ -197,9 +208,191 @@ TEST_F(ViewSessionTest, APanelWindowOpensOnTopAndTakesTheMouse) {
     session.frame(nullptr);
     EXPECT_EQ(var(session, "master_sw_pos"), 0);
 
+    // The frame's start-up sequence may have opened windows over it: pressed, it comes up first.
+    if (session.window_covered(holder)) {
+        session.toggle_window(holder);
+        EXPECT_TRUE(session.host().window_open(windows[holder].number));
+        EXPECT_EQ(session.shown_windows().back(), &windows[holder]);
+    }
     session.toggle_window(holder);
     EXPECT_FALSE(session.host().window_open(windows[holder].number));
     EXPECT_NE(session.gauge_at_screen(x, y).gauge, master);
+}
+
+// Every window of the project's panel alone on the screen: each gauge with an
+// area takes the mouse at some point of its areas, whatever lies over it
+// without areas there (the night overlays cover the main panel and the autopilot).
+TEST_F(ViewSessionTest, EveryGaugeOnEveryWindowTakesItsClicks) {
+    const auto opened = open_panel();
+    ASSERT_NE(opened, nullptr);
+    ViewSession& session = *opened;
+    const Host& host = session.host();
+    auto& windows = session.layout().windows;
+    std::vector<std::string> unreachable;
+    std::size_t tried = 0;
+    for (std::size_t w = 0; w < windows.size(); ++w) {
+        for (std::size_t other = 0; other < windows.size(); ++other)
+            if (session.window_shown(other) != (other == w || windows[other].number == 0)) session.press_window(other);
+        if (!session.window_shown(w)) session.press_window(w);
+        for (const ViewGauge& placed : windows[w].gauges) {
+            const GaugeInfo& gauge = host.module().gauges()[placed.gauge];
+            bool any = false, reached = false;
+            for (const MouseArea* area : gauge.areas) {
+                if (area->kind != area_clickable || area->width <= 0 || area->height <= 0) continue;
+                any = true;
+                const uint32_t button = (area->flags & mouse_left) != 0 ? mouse_left : (area->flags & mouse_right) != 0 ? mouse_right : mouse_move;
+                // Its centre and its four corners, a pixel in.
+                const int32_t xs[] = {area->x + area->width / 2, area->x + 1, area->x + area->width - 2};
+                const int32_t ys[] = {area->y + area->height / 2, area->y + 1, area->y + area->height - 2};
+                for (const int32_t gx : xs)
+                    for (const int32_t gy : ys) {
+                        const double sx = static_cast<double>(windows[w].screen.width) / windows[w].width;
+                        const double sy = static_cast<double>(windows[w].screen.height) / windows[w].height;
+                        const double x = windows[w].screen.x + (placed.box.x + (gx + 0.5) * placed.box.width / placed.natural_width) * sx;
+                        const double y = windows[w].screen.y + (placed.box.y + (gy + 0.5) * placed.box.height / placed.natural_height) * sy;
+                        if (session.route(x, y, button).gauge == placed.gauge) reached = true;
+                    }
+            }
+            if (!any) continue;
+            ++tried;
+            if (!reached) unreachable.push_back(windows[w].title + ": " + gauge.short_name);
+        }
+    }
+    EXPECT_GT(tried, 100u);
+    std::string list;
+    for (const std::string& name : unreachable) list += "\n  " + name;
+    EXPECT_TRUE(unreachable.empty()) << "gauges no click reaches:" << list;
+}
+
+TEST_F(ViewSessionTest, TheNightOverlayLetsTheMouseThrough) {
+    // The overlay placed last, over the airspeed indicator and the window buttons.
+    const std::filesystem::path panel = std::filesystem::temp_directory_path() / "qerolint-view-overlay-panel.cfg";
+    {
+        std::ofstream out(panel);
+        out << "[Window00]\nsize_mm=1280,1024\nident=MAIN_PANEL\n"
+               "gauge00=qerolint!orvalden ias_dl7w, 0, 0, 206, 206\n"
+               "gauge01=qerolint!orvalden toggle_pan_fuel, 220, 0, 70, 70\n"
+               "gauge02=qerolint!orvalden panelnight_dl7w, 0, 0, 1279, 930\n";
+    }
+    ViewOptions options;
+    options.module_path = QEROLINT_MODULE_PATH;
+    options.panel_path = panel.string();
+    options.panel_given = true;
+    auto opened = std::make_unique<ViewSession>(options);
+    std::ostringstream opening;
+    ASSERT_TRUE(opened->open(opening)) << opening.str();
+    std::filesystem::remove(panel);
+    ViewSession& session = *opened;
+    const int overlay = session.host().module().find_gauge("panelnight");
+    ASSERT_GE(overlay, 0);
+    // The first main-panel gauge drawn under the overlay with an area in the middle of it.
+    const ViewWindow& main = session.layout().windows.front();
+    int button = -1;
+    double x = 0, y = 0;
+    for (const ViewGauge& placed : main.gauges) {
+        const GaugeInfo& gauge = session.host().module().gauges()[placed.gauge];
+        for (const MouseArea* area : gauge.areas) {
+            if (button >= 0 || area->kind != area_clickable || (area->flags & mouse_left) == 0) continue;
+            const auto point = at(session, gauge.short_name.c_str(), area->x + area->width / 2, area->y + area->height / 2);
+            if (session.gauge_at_screen(point.first, point.second).gauge != overlay) continue;
+            button = placed.gauge;
+            x = point.first;
+            y = point.second;
+        }
+    }
+    ASSERT_GE(button, 0) << "no gauge under the night overlay";
+    EXPECT_EQ(session.route(x, y, mouse_left).gauge, button);
+    const Hover hover = session.hover_at(x, y);
+    EXPECT_EQ(hover.point.gauge, button);
+    EXPECT_NE(hover.area, nullptr);
+}
+
+TEST_F(ViewSessionTest, AWindowButtonOpensItsWindowAndTellsWhatItDoes) {
+    const auto opened = open_panel();
+    ASSERT_NE(opened, nullptr);
+    ViewSession& session = *opened;
+    const int button = session.host().module().find_gauge("toggle_pan_fuel");
+    const auto [x, y] = at(session, "toggle_pan_fuel", 35, 35);
+    const Hover hover = session.hover_at(x, y);
+    EXPECT_EQ(hover.point.gauge, button);
+    ASSERT_NE(hover.area, nullptr);
+    const char* tip = tooltip_of(*session.host().module().gauges()[button].descriptor, hover.area);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::string(tip), "display/hide fuel panel");
+    if (session.host().window_open(10160)) session.host().set_window_open(10160, false);
+    session.mouse_down(x, y, Press::left);
+    session.mouse_up();
+    session.frame(nullptr);
+    EXPECT_TRUE(session.host().window_open(10160));
+}
+
+// The user's window keys: closed opens, covered comes up (still open), on top closes.
+// A window button of the module's does the same on a covered window.
+TEST_F(ViewSessionTest, ACoveredWindowComesToTheFrontBeforeItCloses) {
+    auto session = open_with("place panel\nstart\nframe 3\nclick panload 100 100\nframe 12\n");   // cold start chosen
+    ASSERT_NE(session, nullptr);
+    auto& windows = session->layout().windows;
+    auto index_of = [&](uint32_t number) {
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            if (windows[i].number == number) return i;
+        ADD_FAILURE() << "no window " << number;
+        return std::size_t{0};
+    };
+    const std::size_t fuel = index_of(10160), pedestal = index_of(10050);
+    while (session->shown_windows().size() > 1) session->press_window(index_of(session->shown_windows().back()->number));
+    session->press_window(fuel);
+    session->press_window(pedestal);
+    ASSERT_TRUE(session->window_covered(fuel)) << "the two windows should overlap on the screen";
+    session->press_window(fuel);
+    EXPECT_TRUE(session->window_shown(fuel));
+    EXPECT_EQ(session->shown_windows().back(), &windows[fuel]);
+    EXPECT_TRUE(session->window_covered(pedestal));
+    session->press_window(fuel);
+    EXPECT_FALSE(session->window_shown(fuel));
+
+    // The main panel's FUEL button on the fuel panel under the pedestal.
+    session->press_window(fuel);
+    session->press_window(pedestal);   // covered by the fuel panel: comes up over it
+    ASSERT_TRUE(session->window_covered(fuel));
+    const auto [x, y] = at(*session, "toggle_pan_fuel", 35, 35);
+    session->mouse_down(x, y, Press::left);
+    session->mouse_up();
+    session->frame(nullptr);
+    EXPECT_TRUE(session->host().window_open(10160));
+    EXPECT_EQ(session->shown_windows().back(), &windows[fuel]);
+    session->mouse_down(x, y, Press::left);
+    session->mouse_up();
+    session->frame(nullptr);
+    EXPECT_FALSE(session->host().window_open(10160));
+}
+
+TEST_F(ViewSessionTest, KeyEventsAreSummedUpOnceEach) {
+    auto session = open_with("place panel\naircraft\nstart\n");
+    ASSERT_NE(session, nullptr);
+    for (int i = 0; i < 40; ++i) session->frame(nullptr);
+    const std::vector<KeySummary> keys = session->key_summary();
+    ASSERT_FALSE(keys.empty());
+    uint64_t total = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        total += keys[i].total;
+        EXPECT_LE(keys[i].last_second, keys[i].total);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(keys[i].event, keys[j].event);
+        if (i > 0) {
+            EXPECT_GE(keys[i - 1].last_frame, keys[i].last_frame);   // the latest first
+        }
+    }
+    EXPECT_EQ(total, session->keys_sent());
+}
+
+// The viewer draws from what the frame's value callbacks returned: the frame keeps them all.
+TEST_F(ViewSessionTest, TheFramesValuesAreKeptForDrawing) {
+    auto session = open_with("place setalt\nvar alt_preselect_ft = 1000\nframe\n");
+    ASSERT_NE(session, nullptr);
+    session->frame(nullptr);
+    const int setalt = session->host().module().find_gauge("setalt");
+    const auto& values = session->frame_values();
+    ASSERT_GT(values.size(), static_cast<std::size_t>(setalt));
+    EXPECT_EQ(values[setalt].size(), session->host().module().gauges()[setalt].value_calls.size());
 }
 
 TEST_F(ViewSessionTest, TheStartChoiceOpensOnTopAndAClickChoosesColdStart) {
