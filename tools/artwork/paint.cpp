@@ -212,7 +212,7 @@ void paint_position(Canvas& c, const ElementPlan& e) {
         }
     } else {
         // Toggle: the nut, and the chrome bat toward the selected position.
-        const double nut = std::max(3.0, std::min(w, body_h) * 0.22);
+        const double nut = std::max(3.0, std::min(w, body_h) * 0.26);
         hex_nut(c, cx, cy, nut);
         if (std::isnan(angle)) {
             cairo_arc(c.cr, cx, cy, nut * 0.75, 0, 2 * pi);
@@ -220,8 +220,12 @@ void paint_position(Canvas& c, const ElementPlan& e) {
             cairo_fill(c.cr);
         } else {
             const double dx = std::sin(angle), dy = -std::cos(angle);
-            const double tip = std::max(nut + 3, reach - 1);
-            const double base = std::max(2.0, nut * 0.55), end = std::max(2.5, nut * 0.75);
+            // As far as the picture reaches that way.
+            const double room = std::min(std::abs(dx) > 0.01 ? (w / 2 - 1) / std::abs(dx) : 1e9,
+                                         std::abs(dy) > 0.01 ? (body_h / 2 - 1) / std::abs(dy) : 1e9);
+            const double end = std::max(2.5, nut * 0.8);
+            const double tip = std::max(nut + 2, room - end);
+            const double base = std::max(2.0, nut * 0.6);
             cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
             cairo_move_to(c.cr, cx, cy);
             cairo_line_to(c.cr, cx + dx * tip, cy + dy * tip);
@@ -556,7 +560,8 @@ void paint_overlay(Canvas& c, cairo_surface_t* surface) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    const uint32_t tint = 0xFF0A0C12;
+    // Two close tints, row by row, so the stipple reads as cloth, not a grid.
+    const uint32_t tints[2] = {0xFF0A0C12, 0xFF0D0F16};
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         for (int x = 0; x < w; ++x) {
@@ -566,7 +571,7 @@ void paint_overlay(Canvas& c, cairo_surface_t* surface) {
                     hole = true;
                     break;
                 }
-            row[x] = !hole && (x + y) % 2 == 0 ? tint : 0;
+            row[x] = !hole && (x + y) % 2 == 0 ? tints[(y / 2) % 2] : 0;
         }
     }
     cairo_surface_mark_dirty(surface);
