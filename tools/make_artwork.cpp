@@ -3,7 +3,7 @@
 // and the module's own records (see tools/artwork/plan.h), and removes the
 // files no element draws any more.
 //
-//   make_artwork [--fallback] MODULE DIRECTORY
+//   make_artwork [--fallback] [--table DIR] MODULE DIRECTORY
 //
 // Fails, listing file:line for each, when the table does not match the
 // module; --fallback paints stand-ins for elements without a row instead.
@@ -29,13 +29,15 @@ using namespace qerolint;
 
 int main(int argc, char** argv) {
     bool fallback = false;
+    std::string table;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fallback") == 0) fallback = true;
+        else if (std::strcmp(argv[i], "--table") == 0 && i + 1 < argc) table = argv[++i];
         else args.emplace_back(argv[i]);
     }
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: make_artwork [--fallback] MODULE DIRECTORY\n");
+        std::fprintf(stderr, "usage: make_artwork [--fallback] [--table DIR] MODULE DIRECTORY\n");
         return 2;
     }
     void* module = dlopen(args[0].c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
     }
     const auto names = reinterpret_cast<artwork::ElementNames>(dlsym(module, "qerolint_element_names"));
     std::vector<std::string> problems;
-    artwork::PlanInputs inputs = artwork::project_inputs(problems);
+    artwork::PlanInputs inputs = artwork::project_inputs(problems, table);
     inputs.fallback = fallback;
     const std::vector<artwork::GaugePlan> plans = artwork::plan_gauges(*linkage, names, inputs, problems);
     if (!problems.empty()) {

@@ -124,7 +124,7 @@ TEST_F(ArtPlan, SizesPivotsAndDrumWindowsComeFromTheRows) {
     const ElementPlan& drum = ias.elements[9];
     EXPECT_EQ(drum.window.width, 12);
     EXPECT_EQ(drum.window.height, 14);
-    EXPECT_EQ(drum.height, 14 * 11);
+    EXPECT_EQ(drum.height, 14 * 10);
     EXPECT_EQ(drum.unit_y, -14);
     const ElementPlan& lamp = gauge(plans, "warn_servo").elements[1];
     EXPECT_EQ(lamp.width, 80);

@@ -47,6 +47,8 @@ std::vector<std::string> table_texts(const GaugePlan& gauge) {
         const ArtRow& row = e.row;
         for (const std::string& t : {row.text, row.key("title"), row.key("unit")})
             if (!t.empty()) texts.push_back(t);
+        if (e.art_kind == "drum")
+            for (const std::string& face : drum_faces(row)) texts.push_back(face);
         const std::string engrave = row.key("engrave");
         std::size_t start = 0;
         while (start < engrave.size()) {

@@ -580,8 +580,17 @@ void paint_overlay(Canvas& c, cairo_surface_t* surface) {
 void paint_kind(Canvas& c, const ElementPlan& e, cairo_surface_t* surface) {
     const std::string& k = e.art_kind;
     if (k == "plate" || k == "dial") {
-        if (k == "dial") {
-            dial_face(c, e, c.width / 2, c.height / 2);
+        if (k == "dial") {   // its own element: a face for the needle turning on its centre, else a scale
+            for (const ElementPlan& n : c.gauge->elements)
+                if (n.kind == element_needle && n.table.size() >= 2 && std::abs(n.x - (e.x + c.width / 2)) < 2 &&
+                    std::abs(n.y - (e.y + c.height / 2)) < 2) {
+                    ElementPlan face = n;
+                    face.row.keys.insert(e.row.keys.begin(), e.row.keys.end());
+                    face.row.keys["dial"] = std::to_string(std::min(c.width, c.height) / 2 - 3);
+                    dial_face(c, face, c.width / 2, c.height / 2);
+                    return;
+                }
+            deviation_scale(c);
             return;
         }
         paint_plate(c, e);

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/artwork/paint.h"
 
@@ -58,6 +59,10 @@ void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit);
 
 // Round instruments and their parts (paint_dial.cpp).
 void dial_face(Canvas& c, const ElementPlan& needle, double cx, double cy);
+void deviation_scale(Canvas& c);
+// A drum's faces in order: digits="0123456789" one a character, or
+// digits="00,25,50,75" one a comma-separated label; spaces are blank faces.
+std::vector<std::string> drum_faces(const ArtRow& row);
 void paint_needle(Canvas& c, const ElementPlan& e);
 void paint_bug(Canvas& c, const ElementPlan& e);
 void paint_drum(Canvas& c, const ElementPlan& e);

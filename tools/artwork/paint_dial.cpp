@@ -60,6 +60,46 @@ uint32_t arc_colour(const std::string& name) {
 
 }  // namespace
 
+std::vector<std::string> drum_faces(const ArtRow& row) {
+    std::vector<std::string> faces;
+    if (!row.has("digits") && row.number("faces", 10) > 10) {   // a counter of many faces: their numbers
+        for (int i = 0; i < static_cast<int>(row.number("faces", 10)); ++i) faces.push_back(std::to_string(i));
+        return faces;
+    }
+    const std::string digits = row.key("digits", "0123456789");
+    if (digits.find(',') != std::string::npos) {
+        std::istringstream list(digits);
+        std::string face;
+        while (std::getline(list, face, ',')) faces.push_back(face);
+    } else {
+        for (const char d : digits) faces.emplace_back(1, d);
+    }
+    for (std::string& f : faces)
+        if (f.find_first_not_of(' ') == std::string::npos) f.clear();   // a blank face
+    return faces;
+}
+
+void deviation_scale(Canvas& c) {
+    // Five dots along the long side, the centre a bar.
+    const bool vertical = c.height >= c.width;
+    const double length = vertical ? c.height : c.width, across = vertical ? c.width : c.height;
+    const double r = std::clamp(across * 0.2, 1.5, 4.0);
+    set_colour(c.cr, c.ink());
+    for (int i = -2; i <= 2; ++i) {
+        const double along = length / 2 + i * (length / 2 - r - 1) / 2;
+        const double x = vertical ? c.width / 2 : along, y = vertical ? along : c.height / 2;
+        if (i == 0) {
+            if (vertical) cairo_rectangle(c.cr, 1, y - 1, c.width - 2, 2);
+            else cairo_rectangle(c.cr, x - 1, 1, 2, c.height - 2);
+            cairo_fill(c.cr);
+            continue;
+        }
+        cairo_arc(c.cr, x, y, r, 0, 2 * pi);
+        cairo_set_line_width(c.cr, 1.2);
+        cairo_stroke(c.cr);
+    }
+}
+
 void dial_face(Canvas& c, const ElementPlan& e, double cx, double cy) {
     cairo_t* cr = c.cr;
     const double r = e.row.number("dial", e.radius);
@@ -169,19 +209,20 @@ void dial_face(Canvas& c, const ElementPlan& e, double cx, double cy) {
         centred_text(c, text, x, y, ink);
     }
     // Title above the centre, unit below, each at the first place clear of the numerals.
-    const double label = std::max(min_font, r * 0.13);
-    use_font(c, label);
     const auto engrave_clear = [&](const std::string& text, std::initializer_list<double> heights) {
         if (text.empty()) return;
-        const double half_w = text_width(c, text) / 2, half_h = label * 0.4;
-        for (const double k : heights) {
-            const Box box{cx - half_w, cy + k * r - half_h, cx + half_w, cy + k * r + half_h};
-            bool crowded = false;
-            for (const Box& other : placed) crowded = crowded || overlaps(box, other, 1);
-            if (crowded) continue;
-            placed.push_back(box);
-            centred_text(c, text, cx, cy + k * r, ink);
-            return;
+        for (const double label : {std::max(min_font, r * 0.13), min_font}) {
+            use_font(c, label);
+            const double half_w = text_width(c, text) / 2, half_h = label * 0.4;
+            for (const double k : heights) {
+                const Box box{cx - half_w, cy + k * r - half_h, cx + half_w, cy + k * r + half_h};
+                bool crowded = half_w > r * 0.9;
+                for (const Box& other : placed) crowded = crowded || overlaps(box, other, 1);
+                if (crowded) continue;
+                placed.push_back(box);
+                centred_text(c, text, cx, cy + k * r, ink);
+                return;
+            }
         }
         if (c.log != nullptr) c.log->problems.push_back("no room on the dial of " + e.name + " for \"" + text + "\"");
     };
@@ -271,20 +312,19 @@ void paint_drum(Canvas& c, const ElementPlan& e) {
     cairo_rectangle(c.cr, 0, 0, c.width, c.height);
     set_colour(c.cr, 0x0A0A0B);
     cairo_fill(c.cr);
-    const std::string digits = e.row.key("digits", "0123456789");
-    if (digits.empty()) return;
-    if (e.window.width == 0) {   // a fixed drum face, shown or hidden: its first digit
-        use_font(c, std::max(min_font, std::min(c.height * 0.78, c.width * 1.25)), true);
-        centred_text(c, digits.substr(0, 1), c.width / 2, c.height / 2, c.night ? rgb::night : rgb::legend);
+    const std::vector<std::string> faces = drum_faces(e.row);
+    if (faces.empty()) return;
+    const uint32_t ink = c.night ? rgb::night : rgb::legend;
+    std::size_t widest = 1;
+    for (const std::string& f : faces) widest = std::max(widest, f.size());
+    if (e.window.width == 0) {   // a fixed drum face, shown or hidden: its first face
+        use_font(c, std::max(min_font, std::min(c.height * 0.78, c.width * 1.25 / widest)), true);
+        centred_text(c, faces[0], c.width / 2, c.height / 2, ink);
         return;
     }
-    const double size = std::max(min_font, std::min(e.step * 0.78, c.width * 1.25));
-    use_font(c, size, true);
-    const uint32_t ink = c.night ? rgb::night : rgb::legend;
-    for (int face = 0; face <= e.faces; ++face) {
-        const std::string digit(1, digits[face % digits.size()]);
-        centred_text(c, digit, c.width / 2, face * e.step + e.step / 2.0, ink);
-    }
+    use_font(c, std::max(min_font, std::min(e.step * 0.78, c.width * 1.25 / widest)), true);
+    for (int face = 0; face < e.faces; ++face)
+        centred_text(c, faces[face % faces.size()], c.width / 2, face * e.step + e.step / 2.0, ink);
 }
 
 void paint_card(Canvas& c, const ElementPlan& e) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <map>
 #include <sstream>
 
@@ -12,6 +14,7 @@ namespace {
 
 // Far beyond any real gauge: a longer chain or area list is a broken record.
 constexpr std::size_t record_limit = 4096;
+constexpr const char* sample_file = "samples.art";
 
 std::vector<std::string> split_names(const char* text) {
     std::vector<std::string> names;
@@ -114,7 +117,8 @@ void place(ElementPlan& e, const GaugePlan& gauge) {
         e.height = sized ? h : 16;
     } else if (k == "blank") {
         e.width = e.height = 1;
-    } else if (!sized && (k == "plate" || k == "overlay" || e.index == 0)) {
+    } else if (k == "overlay" || (!sized && (k == "plate" || e.index == 0))) {
+        // An overlay always covers its whole gauge: the gauge takes its panel.cfg box's shape.
         e.width = std::max<int32_t>(1, gauge.width - e.x);
         e.height = std::max<int32_t>(1, gauge.height - e.y);
     }
@@ -137,7 +141,7 @@ void place(ElementPlan& e, const GaugePlan& gauge) {
                 e.faces = std::max(1, static_cast<int>(row.number("faces", 10)));
                 e.step = std::max(1, static_cast<int>(row.number("step", e.height)));
                 e.window = {e.x, e.y, e.width, e.height};
-                e.height = e.step * (e.faces + 1);   // the first face again after the last, for the roll-over
+                e.height = e.step * e.faces;   // the row lists a roll-over face when the drum has one
                 e.unit_x = 1.0;
                 e.unit_y = -e.step;
             } else if (k == "card" || k == "tape") {
@@ -266,9 +270,17 @@ std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names, c
         plans.push_back(read_gauge(*linkage.gauges[g], g, names));
         gauge_of[plans.back().short_name] = g;
     }
-    // Each row to its element, once.
+    // Each row to its element, once. The sample rows a developer paints
+    // against give way, gauge by gauge, to the row files.
+    const auto is_sample = [](const ArtRow& row) {
+        return std::filesystem::path(row.file).filename() == sample_file;
+    };
+    std::set<std::string> covered;
+    for (const ArtRow& row : inputs.table.rows)
+        if (!is_sample(row)) covered.insert(row.gauge);
     std::map<std::pair<std::size_t, std::size_t>, const ArtRow*> row_of;
     for (const ArtRow& row : inputs.table.rows) {
+        if (is_sample(row) && covered.count(row.gauge) != 0) continue;
         const auto gauge = gauge_of.find(row.gauge);
         if (gauge == gauge_of.end()) {
             problems.push_back(row.where() + ": no gauge '" + row.gauge + "'");
@@ -332,16 +344,16 @@ std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names, c
             find_holes(gauge, inputs.boxes);
         }
         for (ElementPlan& e : gauge.elements)
-            if (e.index == 0 || ((e.art_kind == "overlay" || e.art_kind == "plate") && !e.row.has("size"))) place(e, gauge);
+            if (e.index == 0 || e.art_kind == "overlay" || (e.art_kind == "plate" && !e.row.has("size"))) place(e, gauge);
     }
     return plans;
 }
 
-PlanInputs project_inputs(std::vector<std::string>& problems) {
+PlanInputs project_inputs(std::vector<std::string>& problems, const std::string& table_directory) {
     PlanInputs inputs;
 #ifdef QEROLINT_SOURCE_DIR
     const std::string source = QEROLINT_SOURCE_DIR;
-    load_art_table(source + "/tools/artwork/table", inputs.table, problems);
+    load_art_table(table_directory.empty() ? source + "/tools/artwork/table" : table_directory, inputs.table, problems);
     inputs.boxes = read_panel_boxes(source + "/resources/panel/panel.cfg");
     inputs.plate_sizes_path = source + "/tools/artwork/plate_sizes.txt";
 #endif

@@ -99,8 +99,9 @@ std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names, c
 // missing rows: what the bench's renderer uses.
 std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names);
 
-// The project's inputs, from the folders the build was configured with.
-PlanInputs project_inputs(std::vector<std::string>& problems);
+// The project's inputs, from the folders the build was configured with;
+// `table_directory` non-empty reads the rows from there instead.
+PlanInputs project_inputs(std::vector<std::string>& problems, const std::string& table_directory = "");
 
 // The short name scenarios use for a gauge name string.
 std::string short_name_of(const std::string& name_string);

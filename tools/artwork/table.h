@@ -3,6 +3,9 @@
 // painter needs. Rows live in tools/artwork/table/*.art:
 //
 //   GAUGE  ELEMENT  KIND  COLOUR  "TEXT"  [KEY=VALUE ...]
+//
+// samples.art holds rows a developer paints against; they give way, gauge by
+// gauge, to the rows of the other files.
 #pragma once
 
 #include <cstdint>
