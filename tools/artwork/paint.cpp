@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "tools/artwork/paint_common.h"
 
@@ -42,22 +46,42 @@ double text_width(Canvas& c, const std::string& text) {
     return extents.x_advance;
 }
 
-void centred_text(Canvas& c, const std::string& text, double cx, double cy, uint32_t colour) {
-    if (text.empty()) return;
+namespace {
+
+struct Placed {
+    double x, baseline;
     cairo_text_extents_t extents;
-    cairo_text_extents(c.cr, text.c_str(), &extents);
-    cairo_font_extents_t font;
-    cairo_font_extents(c.cr, &font);
+};
+
+Placed place_text(Canvas& c, const std::string& text, double cx, double cy) {
+    Placed p;
+    cairo_text_extents(c.cr, text.c_str(), &p.extents);
     // Centred on the cap height, so every legend of a row shares a baseline.
     cairo_text_extents_t caps;
     cairo_text_extents(c.cr, "H", &caps);
-    const double x = std::round(cx - extents.x_advance / 2), baseline = std::round(cy + caps.height / 2);
+    p.x = std::round(cx - p.extents.x_advance / 2);
+    p.baseline = std::round(cy + caps.height / 2);
+    return p;
+}
+
+}  // namespace
+
+Box ink_box(Canvas& c, const std::string& text, double cx, double cy) {
+    const Placed p = place_text(c, text, cx, cy);
+    const double x0 = p.x + p.extents.x_bearing, y0 = p.baseline + p.extents.y_bearing;
+    return {x0, y0, x0 + p.extents.width, y0 + p.extents.height};
+}
+
+void centred_text(Canvas& c, const std::string& text, double cx, double cy, uint32_t colour) {
+    if (text.empty()) return;
+    const Placed p = place_text(c, text, cx, cy);
     set_colour(c.cr, colour);
-    cairo_move_to(c.cr, x, baseline);
+    cairo_move_to(c.cr, p.x, p.baseline);
     cairo_show_text(c.cr, text.c_str());
+    const Box box = ink_box(c, text, cx, cy);
+    c.taken.push_back(box);
     if (c.log == nullptr) return;
-    double x0 = x + extents.x_bearing, y0 = baseline + extents.y_bearing;
-    double x1 = x0 + extents.width, y1 = y0 + extents.height;
+    double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     cairo_user_to_device(c.cr, &x0, &y0);
     cairo_user_to_device(c.cr, &x1, &y1);
     cairo_matrix_t m;
@@ -65,10 +89,51 @@ void centred_text(Canvas& c, const std::string& text, double cx, double cy, uint
     c.log->texts.push_back({text, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0), m.yy});
 }
 
+namespace {
+
+// The text broken into `lines` lines at spaces, the widest line as narrow as can be.
+std::vector<std::string> best_break(Canvas& c, const std::string& text, std::size_t lines) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char ch : text + " ") {
+        if (ch != ' ') word += ch;
+        else if (!word.empty()) words.push_back(word), word.clear();
+    }
+    if (words.size() < lines) return {};
+    std::vector<std::string> best;
+    double best_width = 1e9;
+    // Every way of cutting the words into `lines` runs (few words: a full search is cheap).
+    std::vector<std::size_t> cuts(lines - 1);
+    const auto search = [&](auto&& self, std::size_t depth, std::size_t from) -> void {
+        if (depth == cuts.size()) {
+            std::vector<std::string> out;
+            std::size_t begin = 0;
+            double widest = 0;
+            for (std::size_t i = 0; i <= cuts.size(); ++i) {
+                const std::size_t stop = i < cuts.size() ? cuts[i] : words.size();
+                std::string line;
+                for (std::size_t w = begin; w < stop; ++w) line += (line.empty() ? "" : " ") + words[w];
+                widest = std::max(widest, text_width(c, line));
+                out.push_back(line);
+                begin = stop;
+            }
+            if (widest < best_width) best_width = widest, best = out;
+            return;
+        }
+        for (std::size_t cut = from + 1; cut + (cuts.size() - depth) <= words.size(); ++cut) {
+            cuts[depth] = cut;
+            self(self, depth + 1, cut);
+        }
+    };
+    search(search, 0, 0);
+    return best;
+}
+
+}  // namespace
+
 void boxed_legend(Canvas& c, const std::string& text, double x, double y, double w, double h, uint32_t colour,
                   double largest) {
     if (text.empty()) return;
-    const std::size_t space = text.find(' ', text.size() / 3);
     for (double size = std::max(min_font, std::min(largest, h * 0.62)); size >= min_font; size -= 0.5) {
         use_font(c, size);
         if (text_width(c, text) <= w - 2) {
@@ -76,15 +141,19 @@ void boxed_legend(Canvas& c, const std::string& text, double x, double y, double
             return;
         }
     }
-    if (space != std::string::npos && h >= 2 * min_font + 2) {
-        const std::string first = text.substr(0, space), second = text.substr(space + 1);
-        for (double size = std::min(largest, (h - 2) / 2.1); size >= min_font; size -= 0.5) {
+    // On two or three lines, as a lamp engraver would break it.
+    for (std::size_t lines = 2; lines <= 3; ++lines) {
+        for (double size = std::min(largest, (h - 1) / (lines * 1.08)); size >= min_font; size -= 0.5) {
             use_font(c, size);
-            if (std::max(text_width(c, first), text_width(c, second)) <= w - 2) {
-                centred_text(c, first, x + w / 2, y + h / 2 - size * 0.6, colour);
-                centred_text(c, second, x + w / 2, y + h / 2 + size * 0.6, colour);
-                return;
-            }
+            const std::vector<std::string> broken = best_break(c, text, lines);
+            if (broken.empty()) break;
+            double widest = 0;
+            for (const std::string& line : broken) widest = std::max(widest, text_width(c, line));
+            if (widest > w - 2) continue;
+            const double pitch = size * 1.08;
+            for (std::size_t i = 0; i < broken.size(); ++i)
+                centred_text(c, broken[i], x + w / 2, y + h / 2 + (i - (broken.size() - 1) / 2.0) * pitch, colour);
+            return;
         }
     }
     // Never shrunk: drawn at 7 px, overflowing, for the lint to report.
@@ -518,11 +587,28 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     cairo_save(c.cr);
     cairo_translate(c.cr, ox, oy);
     plate_fill(c, 0, 0, g.width, g.height, false);
-    bool round = false;
+    // The dials' texts keep clear of what stands on the plate: windows, lamps, legends.
+    static const std::set<std::string> see_through = {"blank", "glass", "overlay", "plate", "mimic", "night",
+                                                      "flag", "cover", "symbol", "marker"};
     for (const ElementPlan& e : g.elements) {
-        if (e.index == 0 && plate.index != 0) continue;
+        if (e.index == 0 || e.night) continue;
+        if (e.window.width > 0) {
+            c.blocked.push_back({e.window.x - 2.0, e.window.y - 2.0, e.window.x + e.window.width + 2.0,
+                               e.window.y + e.window.height + 2.0});
+        } else if ((e.kind == element_icon || e.kind == element_string) && see_through.count(e.art_kind) == 0) {
+            c.blocked.push_back({double(e.x), double(e.y), double(e.x + e.width), double(e.y + e.height)});
+        }
+    }
+    bool round = false;
+    std::vector<std::array<double, 3>> dials;   // centre and radius of each face drawn
+    for (const ElementPlan& e : g.elements) {
+        if ((e.index == 0 && plate.index != 0) || e.night) continue;
         if (e.art_kind == "needle" && e.row.has("dial")) {
-            dial_face(c, e, e.x, e.y);
+            // A dial inside another (a second scale on one face) draws no face of its own.
+            bool inner = false;
+            for (const auto& [x, y, r] : dials) inner = inner || std::hypot(e.x - x, e.y - y) < r;
+            dial_face(c, e, e.x, e.y, inner);
+            dials.push_back({double(e.x), double(e.y), e.row.number("dial", 0)});
             round = true;
         }
     }
@@ -587,7 +673,7 @@ void paint_kind(Canvas& c, const ElementPlan& e, cairo_surface_t* surface) {
                     ElementPlan face = n;
                     face.row.keys.insert(e.row.keys.begin(), e.row.keys.end());
                     face.row.keys["dial"] = std::to_string(std::min(c.width, c.height) / 2 - 3);
-                    dial_face(c, face, c.width / 2, c.height / 2);
+                    dial_face(c, face, c.width / 2, c.height / 2, false);
                     return;
                 }
             deviation_scale(c);
@@ -624,7 +710,7 @@ cairo_surface_t* paint(const GaugePlan& gauge, const ElementPlan& e, PaintLog* l
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, e.width), std::max(1, e.height));
     cairo_t* cr = cairo_create(surface);
-    Canvas c{cr, &gauge, &e, log, e.night, static_cast<double>(e.width), static_cast<double>(e.height)};
+    Canvas c{cr, &gauge, &e, log, e.night, static_cast<double>(e.width), static_cast<double>(e.height), {}, {}};
     if (!lit) lamp_face(c, e, 0, 0, false);
     else paint_kind(c, e, surface);
     cairo_destroy(cr);
@@ -669,7 +755,7 @@ void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit) {
     }
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
-    const double frame = w >= 20 && h >= 14 ? 2 : 1;
+    const double frame = w >= 20 && h >= 24 ? 2 : 1;
     cairo_rectangle(cr, frame, frame, w - 2 * frame, h - 2 * frame);
     if (lit) {
         cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::max(w, h) / 2);

@@ -22,6 +22,15 @@ constexpr uint32_t guard = 0xC81E19, flag_red = 0xDC281E, flag_orange = 0xFF7800
 constexpr uint32_t yellow = 0xF0D232, bug = 0xFF8C1E, chrome = 0xC8CACC;
 }  // namespace rgb
 
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+// Whether the boxes come nearer each other than `gap`.
+inline bool overlaps(const Box& a, const Box& b, double gap) {
+    return a.x0 - gap < b.x1 && b.x0 - gap < a.x1 && a.y0 - gap < b.y1 && b.y0 - gap < a.y1;
+}
+
 struct Canvas {
     cairo_t* cr = nullptr;
     const GaugePlan* gauge = nullptr;
@@ -29,6 +38,8 @@ struct Canvas {
     PaintLog* log = nullptr;
     bool night = false;
     double width = 0, height = 0;
+    std::vector<Box> taken;     // the ink of every text drawn so far, in user space of the picture
+    std::vector<Box> blocked;   // what stands on the plate over a dial: no text goes there
 
     uint32_t ink() const { return night ? rgb::night : rgb::legend; }
     uint32_t plate() const { return night ? 0x1E2124 : rgb::plate; }
@@ -42,6 +53,8 @@ void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
 // B612 Bold (or B612 Mono Bold), at least 7 px.
 void use_font(Canvas& c, double size, bool mono = false);
 double text_width(Canvas& c, const std::string& text);
+// The ink box centred_text would give the text at (cx, cy).
+Box ink_box(Canvas& c, const std::string& text, double cx, double cy);
 // Text centred on (cx, cy) in the current font; logged.
 void centred_text(Canvas& c, const std::string& text, double cx, double cy, uint32_t colour);
 // A legend centred in a box: one line at the largest size up to `largest`
@@ -58,7 +71,8 @@ void screw(Canvas& c, double x, double y, double r);
 void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit);
 
 // Round instruments and their parts (paint_dial.cpp).
-void dial_face(Canvas& c, const ElementPlan& needle, double cx, double cy);
+// `inner`: a scale on another dial's face, drawn without a face or bezel of its own.
+void dial_face(Canvas& c, const ElementPlan& needle, double cx, double cy, bool inner);
 void deviation_scale(Canvas& c);
 // A drum's faces in order: digits="0123456789" one a character, or
 // digits="00,25,50,75" one a comma-separated label; spaces are blank faces.

@@ -17,14 +17,6 @@ std::string numeral(double value) {
     return text;
 }
 
-struct Box {
-    double x0, y0, x1, y1;
-};
-
-bool overlaps(const Box& a, const Box& b, double gap) {
-    return a.x0 - gap < b.x1 && b.x0 - gap < a.x1 && a.y0 - gap < b.y1 && b.y0 - gap < a.y1;
-}
-
 void value_range(const ElementPlan& e, double& low, double& high) {
     low = high = 0;
     if (!e.table.empty()) {
@@ -59,6 +51,8 @@ uint32_t arc_colour(const std::string& name) {
 }
 
 }  // namespace
+
+void marks_and_numerals(Canvas& c, const ElementPlan& e, double cx, double cy, double r);
 
 std::vector<std::string> drum_faces(const ArtRow& row) {
     std::vector<std::string> faces;
@@ -100,11 +94,15 @@ void deviation_scale(Canvas& c) {
     }
 }
 
-void dial_face(Canvas& c, const ElementPlan& e, double cx, double cy) {
+void dial_face(Canvas& c, const ElementPlan& e, double cx, double cy, bool inner) {
     cairo_t* cr = c.cr;
     const double r = e.row.number("dial", e.radius);
     if (r < 4) return;
     const double bezel = std::max(2.0, r * 0.07);
+    if (inner) {
+        marks_and_numerals(c, e, cx, cy, r);
+        return;
+    }
     // Bezel, its highlight, then the face.
     cairo_arc(cr, cx, cy, r + bezel, 0, 2 * pi);
     set_colour(cr, rgb::bezel, c.night ? 0.6 : 1.0);
@@ -124,6 +122,11 @@ void dial_face(Canvas& c, const ElementPlan& e, double cx, double cy) {
         const double sx = cx + std::cos(a) * sd, sy = cy + std::sin(a) * sd;
         if (sx - sr >= 0 && sy - sr >= 0 && sx + sr <= g.width && sy + sr <= g.height) screw(c, sx, sy, sr);
     }
+    marks_and_numerals(c, e, cx, cy, r);
+}
+
+void marks_and_numerals(Canvas& c, const ElementPlan& e, double cx, double cy, double r) {
+    cairo_t* cr = c.cr;
     if (e.table.size() < 2) return;
     double low = 0, high = 0;
     value_range(e, low, high);
@@ -189,37 +192,34 @@ void dial_face(Canvas& c, const ElementPlan& e, double cx, double cy) {
     const double scale = e.row.number("numeral_scale", 1.0);
     const double size = std::max(min_font, 0.09 * 2 * r);
     use_font(c, size);
-    std::vector<Box> placed;
     for (const double v : values) {
         const std::string text = numeral(v * scale);
         cairo_text_extents_t ext;
         cairo_text_extents(cr, text.c_str(), &ext);
-        const double half_w = ext.x_advance / 2, half_h = size * 0.36;
-        const double inset = std::max(5.0, r * 0.15) + 2 + std::hypot(half_w, half_h) * 0.9;
+        const double inset = std::max(5.0, r * 0.15) + 1.5 + std::hypot(ext.x_advance / 2, size * 0.36) * 0.8;
         const auto [x, y] = at(e, cx, cy, v, r - 1 - inset);
-        const Box box{x - half_w, y - half_h, x + half_w, y + half_h};
+        const Box box = ink_box(c, text, x, y);
         bool crowded = false;
-        for (const Box& other : placed) crowded = crowded || overlaps(box, other, half_h);
+        for (const Box& other : c.taken) crowded = crowded || overlaps(box, other, (box.y1 - box.y0) * 0.6);
+        for (const Box& other : c.blocked) crowded = crowded || overlaps(box, other, 1);
         if (crowded) {
             if (c.log != nullptr && e.row.has("numerals"))
                 c.log->problems.push_back("numeral " + text + " of " + e.name + " left out: too close to another");
             continue;
         }
-        placed.push_back(box);
         centred_text(c, text, x, y, ink);
     }
-    // Title above the centre, unit below, each at the first place clear of the numerals.
+    // Title above the centre, unit below, each at the first place clear of the other texts.
     const auto engrave_clear = [&](const std::string& text, std::initializer_list<double> heights) {
         if (text.empty()) return;
         for (const double label : {std::max(min_font, r * 0.13), min_font}) {
             use_font(c, label);
-            const double half_w = text_width(c, text) / 2, half_h = label * 0.4;
             for (const double k : heights) {
-                const Box box{cx - half_w, cy + k * r - half_h, cx + half_w, cy + k * r + half_h};
-                bool crowded = half_w > r * 0.9;
-                for (const Box& other : placed) crowded = crowded || overlaps(box, other, 1);
+                const Box box = ink_box(c, text, cx, cy + k * r);
+                bool crowded = (box.x1 - box.x0) / 2 > r * 0.9;
+                for (const Box& other : c.taken) crowded = crowded || overlaps(box, other, 1.5);
+                for (const Box& other : c.blocked) crowded = crowded || overlaps(box, other, 1);
                 if (crowded) continue;
-                placed.push_back(box);
                 centred_text(c, text, cx, cy + k * r, ink);
                 return;
             }

@@ -315,6 +315,9 @@ std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names, c
             }
             e.night = e.row.kind == "night";
             e.art_kind = e.night ? e.row.key("of") : e.row.kind;
+            // A gauge's background is its plate even where a row calls it blank: the
+            // host draws it under everything, and an empty one leaves a hole in the panel.
+            if (e.index == 0 && e.art_kind == "blank") e.art_kind = "plate";
         }
         // The background's height: its row's size, else the layout's, else what holds the elements.
         int w = 0, h = 0;
