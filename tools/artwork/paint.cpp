@@ -500,7 +500,7 @@ void paint_symbol(Canvas& c, const ElementPlan& e) {
     const double w = c.width, h = c.height, cx = w / 2, cy = h / 2;
     const uint32_t colour = row_colour(e, rgb::yellow);
     set_colour(c.cr, colour);
-    const double t = std::max(2.0, h * 0.16);
+    const double t = std::max(3.0, h * 0.4);
     // Wings with a gap at the centre, the fuselage dot, the fin.
     cairo_rectangle(c.cr, 0.5, cy - t / 2, w * 0.38, t);
     cairo_rectangle(c.cr, w * 0.62 - 0.5, cy - t / 2, w * 0.38, t);

@@ -331,6 +331,31 @@ void paint_card(Canvas& c, const ElementPlan& e) {
     cairo_t* cr = c.cr;
     const uint32_t ink = c.night ? rgb::night : rgb::legend;
     static const char* const labels[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    double sphere = 0;   // a sphere the card rings: then it is the bank scale around it
+    for (const ElementPlan& o : c.gauge->elements)
+        if (o.art_kind == "sphere" && o.x == e.x && o.y == e.y && o.width < e.width) sphere = o.width / 2.0;
+    if (e.kind == element_sprite && sphere > 0) {
+        const double cx = c.width / 2, cy = c.height / 2, r = std::min(cx, cy) - 0.5;
+        cairo_arc(cr, cx, cy, r, 0, 2 * pi);
+        cairo_arc_negative(cr, cx, cy, sphere, 2 * pi, 0);
+        set_colour(cr, 0x141416);
+        cairo_fill(cr);
+        set_colour(cr, ink);
+        for (const int bank : {-60, -45, -30, -20, -10, 0, 10, 20, 30, 45, 60}) {
+            const double a = bank * pi / 180, inner = bank % 30 == 0 ? sphere + 1 : r - (r - sphere) * 0.55;
+            cairo_move_to(cr, cx + std::sin(a) * inner, cy - std::cos(a) * inner);
+            cairo_line_to(cr, cx + std::sin(a) * (r - 1), cy - std::cos(a) * (r - 1));
+            cairo_set_line_width(cr, bank % 30 == 0 ? 2 : 1.2);
+            cairo_stroke(cr);
+        }
+        // Wings-level index: a white triangle pointing in at the top.
+        cairo_move_to(cr, cx, cy - sphere - 1);
+        cairo_line_to(cr, cx - (r - sphere) * 0.45, cy - r + 1);
+        cairo_line_to(cr, cx + (r - sphere) * 0.45, cy - r + 1);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        return;
+    }
     if (e.kind == element_sprite || e.kind == element_needle) {
         // A round card turning about its centre, N up.
         const double cx = c.width / 2, cy = c.height / 2, r = std::min(cx, cy) - 0.5;
