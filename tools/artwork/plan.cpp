@@ -140,7 +140,8 @@ void place(ElementPlan& e, const GaugePlan& gauge) {
             if (k == "drum") {
                 e.faces = std::max(1, static_cast<int>(row.number("faces", 10)));
                 e.step = std::max(1, static_cast<int>(row.number("step", e.height)));
-                e.window = {e.x, e.y, e.width, e.height};
+                // The window shows one face: a size as tall as the whole strip is read as the strip's.
+                e.window = {e.x, e.y, e.width, std::min(e.height, e.step)};
                 e.height = e.step * e.faces;   // the row lists a roll-over face when the drum has one
                 e.unit_x = 1.0;
                 e.unit_y = -e.step;
