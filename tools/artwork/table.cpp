@@ -277,7 +277,10 @@ void load_art_table(const std::string& directory, ArtTable& table, std::vector<s
             continue;
         }
         table.files.push_back(path.string());
-        parse_art_text(text.str(), path.filename().string(), table, errors);
+        std::error_code no_base;
+        const std::filesystem::path shown = std::filesystem::proximate(path, no_base);
+        const bool inside = !no_base && shown.string().rfind("..", 0) != 0;
+        parse_art_text(text.str(), (inside ? shown : path).string(), table, errors);
     }
 }
 
