@@ -49,16 +49,7 @@ std::vector<std::string> table_texts(const GaugePlan& gauge) {
             if (!t.empty()) texts.push_back(t);
         if (e.art_kind == "drum")
             for (const std::string& face : drum_faces(row)) texts.push_back(face);
-        const std::string engrave = row.key("engrave");
-        std::size_t start = 0;
-        while (start < engrave.size()) {
-            std::size_t end = engrave.find('|', start);
-            if (end == std::string::npos) end = engrave.size();
-            const std::string item = engrave.substr(start, end - start);
-            const std::size_t a = item.find(','), b = a == std::string::npos ? a : item.find(',', a + 1);
-            if (b != std::string::npos) texts.push_back(item.substr(b + 1));
-            start = end + 1;
-        }
+        for (const Engraving& engraving : engravings(row)) texts.push_back(engraving.text);
     }
     return texts;
 }

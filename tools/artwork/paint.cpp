@@ -221,6 +221,15 @@ bool legend_fits(Canvas& c, const std::string& text, double w) {
     return !text.empty() && text_width(c, text) <= w - 1;
 }
 
+// Fills the current path and draws its 1 px outline.
+void fill_outlined(cairo_t* cr, uint32_t fill, uint32_t line) {
+    set_colour(cr, fill);
+    cairo_fill_preserve(cr);
+    set_colour(cr, line);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 void hex_nut(Canvas& c, double cx, double cy, double r) {
     for (int i = 0; i < 6; ++i) {
         const double a = pi / 6 + i * pi / 3;
@@ -228,11 +237,7 @@ void hex_nut(Canvas& c, double cx, double cy, double r) {
         else cairo_line_to(c.cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(c.cr);
-    set_colour(c.cr, 0x2A2A2C);
-    cairo_fill_preserve(c.cr);
-    set_colour(c.cr, 0x5A5A5E);
-    cairo_set_line_width(c.cr, 1);
-    cairo_stroke(c.cr);
+    fill_outlined(c.cr, 0x2A2A2C, 0x5A5A5E);
 }
 
 void paint_position(Canvas& c, const ElementPlan& e) {
@@ -246,11 +251,7 @@ void paint_position(Canvas& c, const ElementPlan& e) {
     if (style == "rotary" || style == "lever") {
         const double r = std::max(3.0, reach * (style == "rotary" ? 0.8 : 0.55));
         cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
-        set_colour(c.cr, 0x18181A);
-        cairo_fill_preserve(c.cr);
-        set_colour(c.cr, 0x505054);
-        cairo_set_line_width(c.cr, 1);
-        cairo_stroke(c.cr);
+        fill_outlined(c.cr, 0x18181A, 0x505054);
         // The pointer bar of the knob, with its white index line.
         const double a = std::isnan(angle) ? 0 : angle;
         const double dx = std::sin(a), dy = -std::cos(a);
@@ -268,11 +269,7 @@ void paint_position(Canvas& c, const ElementPlan& e) {
     } else if (style == "push" || style == "rocker") {
         const bool in = e.row.key("points") == "down";
         rounded(c.cr, 2, 2 + (in ? 1 : 0), w - 4, body_h - 4, 3);
-        set_colour(c.cr, in ? 0x1A1A1C : 0x303034);
-        cairo_fill_preserve(c.cr);
-        set_colour(c.cr, 0x606064);
-        cairo_set_line_width(c.cr, 1);
-        cairo_stroke(c.cr);
+        fill_outlined(c.cr, in ? 0x1A1A1C : 0x303034, 0x606064);
         if (style == "rocker") {
             const bool upper = !in;
             cairo_rectangle(c.cr, 3, upper ? 3 : body_h / 2, w - 6, body_h / 2 - 3);
@@ -321,22 +318,14 @@ void paint_guard(Canvas& c, bool closed) {
     const double w = c.width, h = c.height;
     if (closed) {
         rounded(c.cr, 1, 1, w - 2, h - 2, 3);
-        set_colour(c.cr, rgb::guard);
-        cairo_fill_preserve(c.cr);
-        set_colour(c.cr, 0xF0F0F0);
-        cairo_set_line_width(c.cr, 1);
-        cairo_stroke(c.cr);
+        fill_outlined(c.cr, rgb::guard, 0xF0F0F0);
         cairo_rectangle(c.cr, 3, h * 0.45, w - 6, 2);
         set_colour(c.cr, 0x8A1410);
         cairo_fill(c.cr);
     } else {
         const double bar = std::max(4.0, h * 0.18);
         rounded(c.cr, 1, 1, w - 2, bar, 2);
-        set_colour(c.cr, rgb::guard);
-        cairo_fill_preserve(c.cr);
-        set_colour(c.cr, 0xF0F0F0);
-        cairo_set_line_width(c.cr, 1);
-        cairo_stroke(c.cr);
+        fill_outlined(c.cr, rgb::guard, 0xF0F0F0);
         // The hinge posts beside the open switch.
         set_colour(c.cr, 0x8A1410);
         cairo_rectangle(c.cr, 1, bar, 2, h * 0.3);
@@ -358,11 +347,7 @@ void paint_button(Canvas& c, const ElementPlan& e, bool pressed) {
     } else {
         rounded(c.cr, 1, 1 + down, w - 2, h - 2 - down, 3);
     }
-    set_colour(c.cr, pressed ? 0x0C0C0E : 0x1E1E22);
-    cairo_fill_preserve(c.cr);
-    set_colour(c.cr, pressed ? 0x3A3A3E : 0x6A6A70);
-    cairo_set_line_width(c.cr, 1);
-    cairo_stroke(c.cr);
+    fill_outlined(c.cr, pressed ? 0x0C0C0E : 0x1E1E22, pressed ? 0x3A3A3E : 0x6A6A70);
     boxed_legend(c, e.caption, 1, 1 + down, w - 2, h - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(), 9);
 }
 
@@ -552,33 +537,17 @@ void paint_mimic(Canvas& c, const ElementPlan& e) {
 
 void paint_display(Canvas& c) {
     rounded(c.cr, 0, 0, c.width, c.height, 1.5);
-    set_colour(c.cr, 0x0C100E);
-    cairo_fill_preserve(c.cr);
-    set_colour(c.cr, 0x2A2E30);
-    cairo_set_line_width(c.cr, 1);
-    cairo_stroke(c.cr);
+    fill_outlined(c.cr, 0x0C100E, 0x2A2E30);
 }
 
 void paint_legend(Canvas& c, const ElementPlan& e) {
     boxed_legend(c, e.caption, 0, 0, c.width, c.height, row_colour(e, c.ink()), 10);
 }
 
-// The engraved legends of a plate row: "X,Y,TEXT|X,Y,TEXT".
+// The engraved legends of a plate row.
 void engrave(Canvas& c, const ArtRow& row) {
-    const std::string spec = row.key("engrave");
-    std::size_t start = 0;
-    while (start < spec.size()) {
-        std::size_t end = spec.find('|', start);
-        if (end == std::string::npos) end = spec.size();
-        const std::string item = spec.substr(start, end - start);
-        const std::size_t a = item.find(','), b = a == std::string::npos ? a : item.find(',', a + 1);
-        if (b != std::string::npos) {
-            use_font(c, row.number("font", 7));
-            centred_text(c, item.substr(b + 1), std::atof(item.substr(0, a).c_str()),
-                         std::atof(item.substr(a + 1, b - a - 1).c_str()), c.ink());
-        }
-        start = end + 1;
-    }
+    use_font(c, row.number("font", 7));
+    for (const Engraving& e : engravings(row)) centred_text(c, e.text, e.x, e.y, c.ink());
 }
 
 void paint_plate(Canvas& c, const ElementPlan& plate) {
@@ -720,6 +689,22 @@ cairo_surface_t* paint(const GaugePlan& gauge, const ElementPlan& e, PaintLog* l
 
 }  // namespace
 
+namespace {
+
+// Fills the current path with a radial glow: circles (x0, y0, r0) to (x1, y1, r1), colour stops.
+void fill_glowing(cairo_t* cr, const std::array<double, 6>& circles,
+                  std::initializer_list<std::pair<double, uint32_t>> stops) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(circles[0], circles[1], circles[2], circles[3], circles[4], circles[5]);
+    for (const auto& [at, colour] : stops)
+        cairo_pattern_add_color_stop_rgb(glow, at, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                                         (colour & 0xFF) / 255.0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+}
+
+}  // namespace
+
 void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit) {
     const double w = e.width, h = e.height;
     const std::string colour = e.row.colour == "-" ? "white" : e.row.colour;
@@ -735,14 +720,7 @@ void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit) {
         cairo_fill(cr);
         cairo_arc(cr, w / 2, h / 2, std::max(1.5, r - 1.5), 0, 2 * pi);
         if (lit) {
-            cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2 - r * 0.3, h / 2 - r * 0.3, 0, w / 2, h / 2, r);
-            cairo_pattern_add_color_stop_rgb(glow, 0, 1, 1, 1);
-            const uint32_t l = lens;
-            cairo_pattern_add_color_stop_rgb(glow, 0.35, ((l >> 16) & 0xFF) / 255.0, ((l >> 8) & 0xFF) / 255.0, (l & 0xFF) / 255.0);
-            cairo_pattern_add_color_stop_rgb(glow, 1, ((l >> 16) & 0xFF) / 320.0, ((l >> 8) & 0xFF) / 320.0, (l & 0xFF) / 320.0);
-            cairo_set_source(cr, glow);
-            cairo_fill(cr);
-            cairo_pattern_destroy(glow);
+            fill_glowing(cr, {w / 2 - r * 0.3, h / 2 - r * 0.3, 0, w / 2, h / 2, r}, {{0, 0xFFFFFF}, {0.35, lens}, {1, scaled(lens, 0.8)}});
         } else {
             set_colour(cr, lens);
             cairo_fill(cr);
@@ -758,13 +736,7 @@ void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit) {
     const double frame = w >= 20 && h >= 24 ? 2 : 1;
     cairo_rectangle(cr, frame, frame, w - 2 * frame, h - 2 * frame);
     if (lit) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::max(w, h) / 2);
-        const uint32_t centre = scaled(lens, 1.12), edge = scaled(lens, 0.86);
-        cairo_pattern_add_color_stop_rgb(glow, 0, ((centre >> 16) & 0xFF) / 255.0, ((centre >> 8) & 0xFF) / 255.0, (centre & 0xFF) / 255.0);
-        cairo_pattern_add_color_stop_rgb(glow, 1, ((edge >> 16) & 0xFF) / 255.0, ((edge >> 8) & 0xFF) / 255.0, (edge & 0xFF) / 255.0);
-        cairo_set_source(cr, glow);
-        cairo_fill(cr);
-        cairo_pattern_destroy(glow);
+        fill_glowing(cr, {w / 2, h / 2, 0, w / 2, h / 2, std::max(w, h) / 2}, {{0, scaled(lens, 1.12)}, {1, scaled(lens, 0.86)}});
     } else {
         set_colour(cr, lens);
         cairo_fill(cr);

@@ -201,6 +201,17 @@ bool ArtRow::size(const std::string& name, int& width, int& height) const {
     return width > 0 && height > 0;
 }
 
+std::vector<Engraving> engravings(const ArtRow& row) {
+    std::vector<Engraving> out;
+    for (const std::string& item : split(row.key("engrave"), '|')) {
+        const std::size_t a = item.find(','), b = a == std::string::npos ? a : item.find(',', a + 1);
+        if (b != std::string::npos)
+            out.push_back({std::atof(item.substr(0, a).c_str()), std::atof(item.substr(a + 1, b - a - 1).c_str()),
+                           item.substr(b + 1)});
+    }
+    return out;
+}
+
 void parse_art_text(const std::string& text, const std::string& file, ArtTable& table,
                     std::vector<std::string>& errors) {
     std::istringstream in(text);

@@ -33,6 +33,13 @@ struct ArtRow {
     bool size(const std::string& key, int& width, int& height) const;
 };
 
+// One legend of a plate row's engrave= key: "X,Y,TEXT|X,Y,TEXT".
+struct Engraving {
+    double x = 0, y = 0;
+    std::string text;
+};
+std::vector<Engraving> engravings(const ArtRow& row);
+
 struct ArtTable {
     std::vector<ArtRow> rows;
     std::vector<std::string> files;   // read, in order
