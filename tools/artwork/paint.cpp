@@ -601,11 +601,15 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     if (!round && g.width >= 60 && g.height >= 60)
         for (const auto& [sx, sy] : {std::pair{5.0, 5.0}, {g.width - 5.0, 5.0}, {5.0, g.height - 5.0}, {g.width - 5.0, g.height - 5.0}})
             screw(c, sx, sy, 2.5);
-    if (plate.row.has("title") && !plate.row.key("title").empty()) {
+    // A night plate engraves what the day plate does, unless its row says otherwise.
+    const ArtRow& legends = plate.index != 0 && !plate.row.has("engrave") && !plate.row.has("title") && !g.elements.empty()
+                                ? g.elements[0].row
+                                : plate.row;
+    if (!legends.key("title").empty()) {
         use_font(c, std::clamp(g.width * 0.06, 8.0, 11.0));
-        centred_text(c, plate.row.key("title"), g.width / 2.0, 7, c.ink());
+        centred_text(c, legends.key("title"), g.width / 2.0, 7, c.ink());
     }
-    engrave(c, plate.row);
+    engrave(c, legends);
     cairo_restore(c.cr);
 }
 
@@ -742,7 +746,7 @@ void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit) {
         cairo_fill(cr);
     }
     const uint32_t text = lit ? (colour == "red" ? 0xFFFFFF : rgb::near_black) : scaled(lens, 2.3);
-    boxed_legend(c, e.caption, frame, frame, w - 2 * frame, h - 2 * frame, text, 11);
+    boxed_legend(c, e.caption, frame, frame, w - 2 * frame, h - 2 * frame, text, std::clamp(h * 0.28, 11.0, 22.0));
     cairo_restore(cr);
 }
 

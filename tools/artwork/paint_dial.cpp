@@ -334,7 +334,7 @@ void paint_card(Canvas& c, const ElementPlan& e) {
     double sphere = 0;   // a sphere the card rings: then it is the bank scale around it
     for (const ElementPlan& o : c.gauge->elements)
         if (o.art_kind == "sphere" && o.x == e.x && o.y == e.y && o.width < e.width) sphere = o.width / 2.0;
-    if (e.kind == element_sprite && sphere > 0) {
+    if ((e.kind == element_sprite || e.kind == element_needle) && sphere > 0) {
         const double cx = c.width / 2, cy = c.height / 2, r = std::min(cx, cy) - 0.5;
         cairo_arc(cr, cx, cy, r, 0, 2 * pi);
         cairo_arc_negative(cr, cx, cy, sphere, 2 * pi, 0);
