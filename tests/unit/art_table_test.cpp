@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "tools/artwork/lint.h"
 #include "tools/artwork/paint.h"
 #include "tools/artwork/plan.h"
 #include "tools/artwork/table.h"
@@ -150,6 +151,34 @@ TEST_F(ArtPlan, TheNightOverlayCoversItsBoxWithHolesWhereTheGaugesAre) {
     EXPECT_EQ(pixel(100, 100) | pixel(101, 100), 0u) << "a gauge shows through";
     EXPECT_NE(pixel(10, 10) == 0, pixel(11, 10) == 0) << "the plate is stippled";
     cairo_surface_destroy(picture);
+}
+
+TEST_F(ArtPlan, TheLintFindsWhatAPilotCouldNotRead) {
+    const struct {
+        const char* rows;
+        const char* problem;
+    } cases[] = {
+        {"warn_servo light lamp red \"WARN SERVO\" size=80x26\n", "is an internal name"},
+        {"warn_servo light lamp red \"SERVO CONTROLS FAILURE\" size=30x10\n", "does not fit its element at 7 px"},
+        {"warn_servo light lamp red \"SERVO CONTROLS FAILURE\" size=30x10\n", "reaches outside its element"},
+        {"warn_servo light cover - \"\" size=80x26\nwarn_servo background plate - \"\" engrave=\"40,13,SERVO|42,13,SERVO\"\n",
+         "overlaps"},
+        {"ias speed_needle needle white \"\" length=84 dial=96 major=20 numerals=60,61,62\n", "left out"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> problems;
+        const auto plans = plan(c.rows, problems);
+        const LintReport report = lint_art(plans, {});
+        EXPECT_EQ(report.elements, 1129u);
+        EXPECT_TRUE(has(report.problems, c.problem)) << c.rows;
+    }
+    // A lamp too dim when lit: its lit and unlit faces of one luminance.
+    std::vector<std::string> problems;
+    const auto plans = plan("warn_servo light lamp black \"SERVO\" size=80x26\n", problems);
+    EXPECT_TRUE(has(lint_art(plans, {}).problems, "lit/unlit mean luminance"));
+    // The panel.cfg check: a picture of another shape than its box.
+    const auto boxes = parse_panel_boxes("[Window00]\ngauge00=qerolint!orvalden warn_servo_dl7w, 0, 0, 80, 80\n");
+    EXPECT_TRUE(has(lint_art(plans, boxes).problems, "aspect off by"));
 }
 
 }  // namespace
