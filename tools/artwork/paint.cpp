@@ -581,6 +581,9 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
             round = true;
         }
     }
+    for (const ElementPlan& e : g.elements)
+        if (!((e.index == 0 && plate.index != 0) || e.night) && e.art_kind == "needle" && e.row.has("dial"))
+            dial_labels(c, e, e.x, e.y);
     for (const ElementPlan& e : g.elements) {
         if (e.index == 0 || e.night) continue;
         if (e.window.width > 0) {   // a drum or card window, its frame shadowed
@@ -647,6 +650,7 @@ void paint_kind(Canvas& c, const ElementPlan& e, cairo_surface_t* surface) {
                     face.row.keys.insert(e.row.keys.begin(), e.row.keys.end());
                     face.row.keys["dial"] = std::to_string(std::min(c.width, c.height) / 2 - 3);
                     dial_face(c, face, c.width / 2, c.height / 2, false);
+                    dial_labels(c, face, c.width / 2, c.height / 2);
                     return;
                 }
             deviation_scale(c);

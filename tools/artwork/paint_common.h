@@ -73,6 +73,8 @@ void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit);
 // Round instruments and their parts (paint_dial.cpp).
 // `inner`: a scale on another dial's face, drawn without a face or bezel of its own.
 void dial_face(Canvas& c, const ElementPlan& needle, double cx, double cy, bool inner);
+// Its title and unit, where the marks and numerals of every dial on the plate leave room.
+void dial_labels(Canvas& c, const ElementPlan& needle, double cx, double cy);
 void deviation_scale(Canvas& c);
 // A drum's faces in order: digits="0123456789" one a character, or
 // digits="00,25,50,75" one a comma-separated label; spaces are blank faces.

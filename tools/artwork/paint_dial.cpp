@@ -209,6 +209,12 @@ void marks_and_numerals(Canvas& c, const ElementPlan& e, double cx, double cy, d
         }
         centred_text(c, text, x, y, ink);
     }
+}
+
+void dial_labels(Canvas& c, const ElementPlan& e, double cx, double cy) {
+    const double r = e.row.number("dial", e.radius);
+    if (r < 4) return;
+    const uint32_t ink = c.ink();
     // Title above the centre, unit below, each at the first place clear of the other texts.
     const auto engrave_clear = [&](const std::string& text, std::initializer_list<double> heights) {
         if (text.empty()) return;
