@@ -3,8 +3,10 @@
 // and the module's own records (see tools/artwork/plan.h), and removes the
 // files no element draws any more.
 //
-//   make_artwork [--fallback] [--table DIR] MODULE DIRECTORY
+//   make_artwork [--fallback] [--check] [--table DIR] MODULE DIRECTORY
 //
+// --check writes nothing and fails when a file of the directory is not what
+// the table, the module and panel.cfg paint now (stale after a change).
 // Fails, listing file:line for each, when the table does not match the
 // module; --fallback paints stand-ins for elements without a row instead.
 // Run it after changing the table, the elements or panel.cfg (the night
@@ -28,16 +30,17 @@
 using namespace qerolint;
 
 int main(int argc, char** argv) {
-    bool fallback = false;
+    bool fallback = false, check = false;
     std::string table;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fallback") == 0) fallback = true;
+        else if (std::strcmp(argv[i], "--check") == 0) check = true;
         else if (std::strcmp(argv[i], "--table") == 0 && i + 1 < argc) table = argv[++i];
         else args.emplace_back(argv[i]);
     }
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: make_artwork [--fallback] [--table DIR] MODULE DIRECTORY\n");
+        std::fprintf(stderr, "usage: make_artwork [--fallback] [--check] [--table DIR] MODULE DIRECTORY\n");
         return 2;
     }
     void* module = dlopen(args[0].c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -78,6 +81,22 @@ int main(int argc, char** argv) {
     }
 
     const std::filesystem::path directory = args[1];
+    if (check) {
+        std::size_t stale = 0;
+        for (const auto& [bitmap, bytes] : files) {
+            const std::filesystem::path path = directory / (std::to_string(bitmap) + ".bmp");
+            std::ifstream existing(path, std::ios::binary);
+            if (existing && std::vector<uint8_t>(std::istreambuf_iterator<char>(existing), {}) == bytes) continue;
+            if (++stale <= 10) std::fprintf(stderr, "make_artwork: %s is not what the art table paints now\n", path.c_str());
+        }
+        if (stale != 0) {
+            std::fprintf(stderr, "make_artwork: %zu of %zu bitmaps stale: cmake --build --preset linux --target bitmaps\n",
+                         stale, files.size());
+            return 1;
+        }
+        std::printf("make_artwork: %zu bitmaps in %s are current\n", files.size(), args[1].c_str());
+        return 0;
+    }
     std::filesystem::create_directories(directory);
     std::vector<std::filesystem::path> stale;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
