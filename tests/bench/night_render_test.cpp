@@ -90,9 +90,7 @@ TEST(NightRender, TheMainPanelShowsItsInstrumentsThroughTheNightOverlay) {
     EXPECT_GT(look(at_night, whole).tinted, 0.02) << "the night overlay is not drawn";
     int checked = 0;
     for (const artwork::PanelBox& box : boxes) {
-        if (box.window != "Window00" || &box == &*overlay || box.y < overlay->y ||
-            box.y + box.height > overlay->y + overlay->height)
-            continue;
+        if (box.window != "Window00" || &box == &*overlay) continue;
         if (look(by_day, box).spread <= 2.0) continue;   // nothing shows there by day either
         const BoxLook lit = look(at_night, box);
         EXPECT_GT(lit.spread, 2.0) << box.name << " at night is one flat colour";
