@@ -278,7 +278,7 @@ void paint_position(Canvas& c, const ElementPlan& e) {
         }
     } else {
         // Toggle: the nut, and the chrome bat toward the selected position.
-        const double nut = std::max(3.0, std::min(w, body_h) * 0.26);
+        const double nut = std::max(3.0, std::min(w, body_h) * 0.2);
         hex_nut(c, cx, cy, nut);
         if (std::isnan(angle)) {
             cairo_arc(c.cr, cx, cy, nut * 0.75, 0, 2 * pi);
@@ -289,8 +289,8 @@ void paint_position(Canvas& c, const ElementPlan& e) {
             // As far as the picture reaches that way.
             const double room = std::min(std::abs(dx) > 0.01 ? (w / 2 - 1) / std::abs(dx) : 1e9,
                                          std::abs(dy) > 0.01 ? (body_h / 2 - 1) / std::abs(dy) : 1e9);
-            const double end = std::max(2.5, nut * 0.8);
-            const double tip = std::max(nut + 2, room - end);
+            const double end = std::max(2.5, nut * 0.65);
+            const double tip = std::max(nut + 3, room - end);
             const double base = std::max(2.0, nut * 0.6);
             cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
             cairo_move_to(c.cr, cx, cy);
