@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/artwork/lint.h"
+#include "tools/artwork/paint.h"
 
 using namespace qerolint;
 
@@ -48,5 +49,6 @@ int main(int argc, char** argv) {
     problems.insert(problems.end(), report.problems.begin(), report.problems.end());
     std::printf("art lint: %zu elements, %zu problems\n", report.elements, problems.size());
     for (const std::string& p : problems) std::printf("  %s\n", p.c_str());
+    artwork::release_font_caches();
     return problems.empty() ? 0 : 1;
 }

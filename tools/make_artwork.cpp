@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    artwork::release_font_caches();
     const std::filesystem::path directory = args[1];
     if (check) {
         std::size_t stale = 0;

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "render/render_command.h"
+#include "tools/artwork/paint.h"
 #include "tools/artwork/plan.h"
 
 namespace qerolint::bench {
@@ -54,6 +55,12 @@ BoxLook look(const Png& png, const artwork::PanelBox& box) {
     const double mean = sum / n;
     return {std::sqrt(std::max(0.0, squares / n - mean * mean)), static_cast<double>(tinted) / n};
 }
+
+// The font caches the renderer's texts filled, freed after the last test.
+class FontCaches : public ::testing::Environment {
+    void TearDown() override { artwork::release_font_caches(); }
+};
+const auto* const font_caches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 TEST(NightRender, TheMainPanelShowsItsInstrumentsThroughTheNightOverlay) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qerolint_night_render_test";

@@ -25,6 +25,12 @@ bool has(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+// The font caches the painters filled, freed after the last test.
+class FontCaches : public ::testing::Environment {
+    void TearDown() override { release_font_caches(); }
+};
+const auto* const font_caches = ::testing::AddGlobalTestEnvironment(new FontCaches);
+
 TEST(ArtTable, EachFaultNamesItsFileAndLine) {
     const struct {
         const char* row;

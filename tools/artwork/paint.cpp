@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
+
 #include "tools/artwork/paint_common.h"
 
 namespace qerolint::artwork {
@@ -760,6 +762,11 @@ cairo_surface_t* paint_element(const GaugePlan& gauge, const ElementPlan& elemen
 
 cairo_surface_t* paint_unlit(const GaugePlan& gauge, const ElementPlan& element) {
     return paint(gauge, element, nullptr, false);
+}
+
+void release_font_caches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace qerolint::artwork

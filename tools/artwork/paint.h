@@ -31,4 +31,8 @@ cairo_surface_t* paint_element(const GaugePlan& gauge, const ElementPlan& elemen
 // A lamp's, jewel's or push-light's face unlit, as its gauge's plate shows it.
 cairo_surface_t* paint_unlit(const GaugePlan& gauge, const ElementPlan& element);
 
+// Frees cairo's and fontconfig's font caches, once no cairo object is alive:
+// at the end of a program that painted, so a leak checker sees only real leaks.
+void release_font_caches();
+
 }  // namespace qerolint::artwork
