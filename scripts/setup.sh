@@ -29,8 +29,9 @@ install() {
 }
 
 install cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-# The artwork generator and the bench's renderer draw with cairo, in DejaVu.
-install pkg-config libcairo2-dev fonts-dejavu-core
+# The artwork generator and the bench's renderer draw with cairo: the artwork in
+# B612 (a typeface made for cockpit legibility), the bench's texts in DejaVu.
+install pkg-config libcairo2-dev fonts-dejavu-core fonts-b612
 # The bench's world data reads FlightGear's gzip-compressed files.
 install zlib1g-dev
 # The bench's viewer (optional: without SDL2 the bench is built without it).

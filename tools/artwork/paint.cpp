@@ -1,26 +1,34 @@
-#include "tools/artwork/paint.h"
-
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <fontconfig/fontconfig.h>
+
+#include "tools/artwork/paint_common.h"
 
 namespace qerolint::artwork {
-namespace {
 
-constexpr double pi = 3.14159265358979323846;
-constexpr uint32_t panel_grey = 0x59616B;
-constexpr uint32_t panel_edge = 0x3A4048;
-constexpr uint32_t panel_light = 0x7A838E;
-constexpr uint32_t ink = 0xF2F2F2;
+void set_colour(cairo_t* cr, uint32_t colour, double scale) {
+    cairo_set_source_rgb(cr, std::min(1.0, ((colour >> 16) & 0xFF) / 255.0 * scale),
+                         std::min(1.0, ((colour >> 8) & 0xFF) / 255.0 * scale), std::min(1.0, (colour & 0xFF) / 255.0 * scale));
+}
 
-void colour(cairo_t* cr, uint32_t rgb, double scale = 1.0) {
-    cairo_set_source_rgb(cr, std::min(1.0, ((rgb >> 16) & 0xFF) / 255.0 * scale),
-                         std::min(1.0, ((rgb >> 8) & 0xFF) / 255.0 * scale), std::min(1.0, (rgb & 0xFF) / 255.0 * scale));
+uint32_t scaled(uint32_t colour, double scale) {
+    uint32_t out = 0;
+    for (const int shift : {16, 8, 0})
+        out |= static_cast<uint32_t>(std::clamp(((colour >> shift) & 0xFF) * scale, 0.0, 255.0)) << shift;
+    return out;
+}
+
+double luminance(uint32_t colour) {
+    return 0.2126 * ((colour >> 16) & 0xFF) + 0.7152 * ((colour >> 8) & 0xFF) + 0.0722 * (colour & 0xFF);
 }
 
 void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
+    r = std::max(0.0, std::min({r, w / 2, h / 2}));
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
     cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
@@ -29,575 +37,736 @@ void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_close_path(cr);
 }
 
-void font(cairo_t* cr, double size, bool bold = true) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
+void use_font(Canvas& c, double size, bool mono) {
+    cairo_select_font_face(c.cr, mono ? "B612 Mono" : "B612", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(c.cr, std::max(size, min_font));
 }
 
-double text_width(cairo_t* cr, const std::string& text) {
+double text_width(Canvas& c, const std::string& text) {
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_text_extents(c.cr, text.c_str(), &extents);
     return extents.x_advance;
 }
 
-// Text centred on (cx, cy), in the current colour and font.
-void centred_text(cairo_t* cr, const std::string& text, double cx, double cy) {
+namespace {
+
+struct Placed {
+    double x, baseline;
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    cairo_move_to(cr, cx - extents.x_advance / 2, cy - (extents.y_bearing + extents.height / 2));
-    cairo_show_text(cr, text.c_str());
-}
+};
 
-// A caption fitted in a box: one line when it fits, else two, shrinking the
-// font down to 5 pixels.
-void fitted_caption(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
-                    double largest = 11.0) {
-    if (text.empty() || w < 4 || h < 4) return;
-    std::string first = text, second;
-    const std::size_t space = text.find(' ', text.size() / 3);
-    double size = std::min(largest, h * 0.5);
-    for (; size > 5.0; size -= 0.5) {
-        font(cr, size);
-        if (text_width(cr, text) <= w - 2) break;
-        if (space != std::string::npos && h >= size * 2.3) {
-            const std::string a = text.substr(0, space), b = text.substr(space + 1);
-            if (std::max(text_width(cr, a), text_width(cr, b)) <= w - 2) {
-                first = a;
-                second = b;
-                break;
-            }
-        }
-    }
-    font(cr, size);
-    if (second.empty()) {
-        centred_text(cr, first, x + w / 2, y + h / 2);
-    } else {
-        centred_text(cr, first, x + w / 2, y + h / 2 - size * 0.58);
-        centred_text(cr, second, x + w / 2, y + h / 2 + size * 0.58);
-    }
-}
-
-std::string number_label(double value) {
-    char text[32];
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1000 && std::fmod(magnitude, 1000) == 0) {
-        std::snprintf(text, sizeof text, "%gk", value / 1000);
-    } else {
-        std::snprintf(text, sizeof text, "%g", std::round(value * 100) / 100);
-    }
-    return text;
-}
-
-// A step of 1, 2 or 5 times a power of ten giving about `count` divisions.
-double nice_step(double range, double count) {
-    if (!(range > 0)) return 1.0;
-    const double raw = range / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double f : {1.0, 2.0, 5.0, 10.0})
-        if (raw <= f * power) return f * power;
-    return 10.0 * power;
-}
-
-// Angles clockwise from 12 o'clock, as the needle tables give them.
-double cairo_angle(double degrees) { return (degrees - 90.0) * pi / 180.0; }
-
-void dial(cairo_t* cr, const ElementPlan& needle) {
-    const double cx = needle.x, cy = needle.y, r = needle.radius;
-    colour(cr, 0x15171A);
-    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
-    cairo_fill_preserve(cr);
-    colour(cr, panel_edge, 0.7);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    if (needle.table.size() < 2) return;
-    double low = needle.table.front().value, high = needle.table.front().value;
-    for (const NeedlePoint& p : needle.table) low = std::min(low, p.value), high = std::max(high, p.value);
-    colour(cr, ink);
-    const double sweep = std::fabs(needle_angle(needle.table, high) - needle_angle(needle.table, low));
-    const double step = nice_step(high - low, std::clamp(sweep / 25.0, 4.0, 12.0));
-    const double label_step = nice_step(high - low, std::clamp(sweep / 60.0, 2.0, 6.0));
-    font(cr, std::clamp(r / 6.0, 6.0, 12.0));
-    for (double v = std::ceil(low / step) * step; v <= high + step * 1e-6; v += step) {
-        const double a = cairo_angle(needle_angle(needle.table, v));
-        const bool major = std::fabs(std::remainder(v, label_step)) < step * 1e-3;
-        const double inner = r * (major ? 0.8 : 0.87);
-        cairo_set_line_width(cr, major ? 2.0 : 1.0);
-        cairo_move_to(cr, cx + inner * std::cos(a), cy + inner * std::sin(a));
-        cairo_line_to(cr, cx + r * 0.95 * std::cos(a), cy + r * 0.95 * std::sin(a));
-        cairo_stroke(cr);
-        if (major && r >= 20) centred_text(cr, number_label(v), cx + r * 0.63 * std::cos(a), cy + r * 0.63 * std::sin(a));
-    }
-}
-
-// A selector's positions: a mark and the value at each point of its table.
-void knob_marks(cairo_t* cr, const ElementPlan& knob) {
-    const double cx = knob.x, cy = knob.y, r = knob.radius;
-    colour(cr, 0x202226);
-    cairo_arc(cr, cx, cy, r + 2, 0, 2 * pi);
-    cairo_fill(cr);
-    colour(cr, ink);
-    font(cr, std::clamp(r / 2.5, 6.0, 10.0));
-    cairo_set_line_width(cr, 1.5);
-    double low = 1e300, high = -1e300;
-    for (const NeedlePoint& p : knob.table) low = std::min(low, p.value), high = std::max(high, p.value);
-    const bool stepwise = high - low <= 12 && std::floor(low) == low;
-    auto mark = [&](double value) {
-        const double a = cairo_angle(needle_angle(knob.table, value));
-        cairo_move_to(cr, cx + (r + 3) * std::cos(a), cy + (r + 3) * std::sin(a));
-        cairo_line_to(cr, cx + (r + 7) * std::cos(a), cy + (r + 7) * std::sin(a));
-        cairo_stroke(cr);
-        centred_text(cr, number_label(value), cx + (r + 13) * std::cos(a), cy + (r + 13) * std::sin(a));
-    };
-    if (stepwise) {
-        for (double v = low; v <= high; v += 1) mark(v);
-    } else {
-        for (const NeedlePoint& p : knob.table) mark(p.value);
-    }
-}
-
-void lamp_face(cairo_t* cr, const ElementPlan& e, double x, double y, bool lit) {
-    const double w = e.width, h = e.height;
-    const double inset = w > 10 && h > 10 ? 1.5 : 0.5;
-    rounded(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * 0.15);
-    if (lit) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(x + w / 2, y + h / 2, 0, x + w / 2, y + h / 2, std::max(w, h) * 0.7);
-        const uint32_t c = e.colour;
-        cairo_pattern_add_color_stop_rgb(glow, 0, std::min(1.0, ((c >> 16) & 0xFF) / 255.0 * 1.1 + 0.15),
-                                         std::min(1.0, ((c >> 8) & 0xFF) / 255.0 * 1.1 + 0.15),
-                                         std::min(1.0, (c & 0xFF) / 255.0 * 1.1 + 0.15));
-        cairo_pattern_add_color_stop_rgb(glow, 1, ((c >> 16) & 0xFF) / 255.0 * 0.8, ((c >> 8) & 0xFF) / 255.0 * 0.8,
-                                         (c & 0xFF) / 255.0 * 0.8);
-        cairo_set_source(cr, glow);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(glow);
-    } else {
-        colour(cr, e.colour, 0.22);
-        cairo_fill_preserve(cr);
-    }
-    colour(cr, 0x101214);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    if (lit) colour(cr, 0x141414);
-    else colour(cr, e.colour, 0.55);
-    fitted_caption(cr, e.caption, x + inset, y + inset, w - 2 * inset, h - 2 * inset);
-}
-
-// Where a position word points a lever: -1 up, +1 down, 0 centre; or sideways.
-void lever_direction(const std::string& name, double& dx, double& dy) {
-    auto has = [&](const char* w) {
-        const std::string word = w;
-        std::size_t at = 0;
-        while ((at = name.find(word, at)) != std::string::npos) {
-            const bool start = at == 0 || name[at - 1] == '_';
-            const bool end = at + word.size() == name.size() || name[at + word.size()] == '_' ||
-                             std::isdigit(static_cast<unsigned char>(name[at + word.size()]));
-            if (start && end) return true;
-            ++at;
-        }
-        return false;
-    };
-    dx = 0, dy = 0;
-    if (has("left")) dx = -1;
-    else if (has("right")) dx = 1;
-    else if (has("up") || has("on") || has("forward") || has("top") || has("open") || has("pulled") ||
-             has("extension") || has("set") || has("arm") || has("hot"))
-        dy = -1;
-    else if (has("down") || has("off") || has("reverse") || has("bottom") || has("shut") || has("closed") ||
-             has("retraction") || has("released") || has("cold"))
-        dy = 1;
-}
-
-void position_picture(cairo_t* cr, const ElementPlan& e) {
-    const double w = e.width, h = e.height;
-    const bool room_for_caption = h >= 26 && w >= 16;
-    const double lever_h = room_for_caption ? h - 11 : h;
-    // The base the lever stands on.
-    const double cx = w / 2, cy = lever_h / 2;
-    const double base = std::min(w, lever_h) * 0.32;
-    colour(cr, 0x2A2D31);
-    cairo_arc(cr, cx, cy, base, 0, 2 * pi);
-    cairo_fill_preserve(cr);
-    colour(cr, 0xB9C0C8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    double dx = 0, dy = 0;
-    lever_direction(e.name, dx, dy);
-    const double reach = (dx != 0 ? w : lever_h) * 0.42;
-    const double tip_x = cx + dx * reach, tip_y = cy + dy * reach;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    colour(cr, 0xE6E9EC);
-    cairo_set_line_width(cr, std::max(3.0, std::min(w, lever_h) * 0.16));
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, tip_x + (dx == 0 && dy == 0 ? 0.01 : 0), tip_y);
-    cairo_stroke(cr);
-    colour(cr, 0xFFFFFF);
-    cairo_arc(cr, tip_x, tip_y, std::max(2.5, std::min(w, lever_h) * 0.13), 0, 2 * pi);
-    cairo_fill(cr);
-    if (room_for_caption) {
-        rounded(cr, 1, h - 11, w - 2, 10, 2);
-        colour(cr, 0xFFD23C);
-        cairo_fill(cr);
-        colour(cr, 0x141414);
-        fitted_caption(cr, e.caption, 1, h - 11, w - 2, 10, 8);
-    }
-}
-
-void stripes(cairo_t* cr, double x, double y, double w, double h, uint32_t a, uint32_t b) {
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    colour(cr, a);
-    cairo_paint(cr);
-    colour(cr, b);
-    const double band = std::max(4.0, std::min(w, h) / 3);
-    for (double s = -h; s < w + h; s += 2 * band) {
-        cairo_move_to(cr, x + s, y + h);
-        cairo_line_to(cr, x + s + band, y + h);
-        cairo_line_to(cr, x + s + band + h, y);
-        cairo_line_to(cr, x + s + h, y);
-        cairo_close_path(cr);
-    }
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void needle_picture(cairo_t* cr, const ElementPlan& e) {
-    const double px = e.pivot_x, py = e.pivot_y;
-    const double half = e.width / 2.0;
-    colour(cr, 0xF5F5F0);
-    cairo_move_to(cr, px, 0.5);
-    cairo_line_to(cr, px + half * 0.7, py);
-    cairo_line_to(cr, px + half * 0.5, e.height - 0.5);
-    cairo_line_to(cr, px - half * 0.5, e.height - 0.5);
-    cairo_line_to(cr, px - half * 0.7, py);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    colour(cr, 0x2A2A2A);
-    cairo_arc(cr, px, py, half * 0.9, 0, 2 * pi);
-    cairo_fill(cr);
-}
-
-void ring_picture(cairo_t* cr, const ElementPlan& e) {
-    const double c = e.radius, r = e.radius;
-    colour(cr, 0x1B1D20);
-    cairo_arc(cr, c, c, r - 0.5, 0, 2 * pi);
-    cairo_arc_negative(cr, c, c, r * 0.72, 2 * pi, 0);
-    cairo_fill(cr);
-    colour(cr, ink);
-    font(cr, std::clamp(r / 8, 6.0, 11.0));
-    const char* cardinal[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
-    for (int d = 0; d < 360; d += 5) {
-        const double a = cairo_angle(d);
-        const double inner = r * (d % 30 == 0 ? 0.86 : d % 10 == 0 ? 0.9 : 0.94);
-        cairo_set_line_width(cr, d % 30 == 0 ? 1.6 : 1.0);
-        cairo_move_to(cr, c + inner * std::cos(a), c + inner * std::sin(a));
-        cairo_line_to(cr, c + (r - 1) * std::cos(a), c + (r - 1) * std::sin(a));
-        cairo_stroke(cr);
-        if (d % 30 == 0 && r >= 30) {
-            cairo_save(cr);
-            cairo_translate(cr, c + r * 0.79 * std::cos(a), c + r * 0.79 * std::sin(a));
-            cairo_rotate(cr, d * pi / 180);
-            centred_text(cr, cardinal[d / 30], 0, 0);
-            cairo_restore(cr);
-        }
-    }
-}
-
-void sphere_picture(cairo_t* cr, const ElementPlan& e) {
-    const double c = e.radius, r = e.radius;
-    cairo_save(cr);
-    cairo_arc(cr, c, c, r - 0.5, 0, 2 * pi);
-    cairo_clip(cr);
-    colour(cr, 0x2F7FD0);
-    cairo_rectangle(cr, 0, 0, 2 * r, c);
-    cairo_fill(cr);
-    colour(cr, 0x8A5A2B);
-    cairo_rectangle(cr, 0, c, 2 * r, r);
-    cairo_fill(cr);
-    colour(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, 0, c);
-    cairo_line_to(cr, 2 * r, c);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 1);
-    font(cr, std::clamp(r / 10, 6.0, 9.0));
-    for (int p = -40; p <= 40; p += 10) {
-        if (p == 0) continue;
-        const double y = c - p * r / 50.0;
-        const double half = r * (p % 20 == 0 ? 0.3 : 0.15);
-        cairo_move_to(cr, c - half, y);
-        cairo_line_to(cr, c + half, y);
-        cairo_stroke(cr);
-        if (p % 20 == 0) centred_text(cr, std::to_string(std::abs(p)), c + half + 8, y);
-    }
-    cairo_restore(cr);
-}
-
-void drum_picture(cairo_t* cr, const ElementPlan& e) {
-    const double face = e.window.height;
-    colour(cr, 0x111111);
-    cairo_paint(cr);
-    colour(cr, ink);
-    font(cr, std::min(face * 0.72, e.width * 1.2));
-    for (int32_t f = 0; f <= e.faces; ++f)
-        centred_text(cr, std::to_string(f % 10), e.width / 2.0, face * (f + 0.5));
-}
-
-void card_picture(cairo_t* cr, const ElementPlan& e) {
-    colour(cr, 0x16181B);
-    cairo_paint(cr);
-    colour(cr, ink);
-    font(cr, 9);
-    cairo_set_line_width(cr, 1);
-    const double middle = e.window.width / 2.0;
-    // Strip position p shows in the window's middle when the card reads 360 + middle - p.
-    for (int32_t p = 0; p < e.width; ++p) {
-        const double heading = 360.0 + middle - p;
-        const int32_t h = static_cast<int32_t>(std::lround(heading)) % 360;
-        if (h % 5 != 0 || std::fabs(heading - std::round(heading)) > 1e-9) continue;
-        cairo_move_to(cr, p + 0.5, 0);
-        cairo_line_to(cr, p + 0.5, h % 10 == 0 ? 7 : 4);
-        cairo_stroke(cr);
-        if (h % 30 == 0) {
-            const char* names[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
-            centred_text(cr, names[h / 30], p, 15);
-        }
-    }
-}
-
-void marker_picture(cairo_t* cr, const ElementPlan& e) {
-    const double w = e.width, h = e.height;
-    if (e.name.find("lever") != std::string::npos || e.name.find("handle") != std::string::npos) {
-        rounded(cr, 0.5, 0.5, w - 1, h - 1, 3);
-        colour(cr, 0xD8DCE0);
-        cairo_fill_preserve(cr);
-        colour(cr, 0x30343A);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        for (double gx = 5; gx < w - 4; gx += 4) {
-            cairo_move_to(cr, gx, 3);
-            cairo_line_to(cr, gx, h - 3);
-        }
-        cairo_stroke(cr);
-    } else if (e.name.find("ball") != std::string::npos) {
-        colour(cr, 0x101010);
-        cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 0.5, 0, 2 * pi);
-        cairo_fill_preserve(cr);
-        colour(cr, 0xE0E0E0);
-        cairo_stroke(cr);
-    } else if (e.kind == element_sprite || e.name.find("bar") != std::string::npos) {
-        colour(cr, 0xFFD23C);
-        rounded(cr, 0.5, 0.5, w - 1, h - 1, 2);
-        cairo_fill(cr);
-    } else {
-        colour(cr, 0xFFD23C);
-        cairo_move_to(cr, 0.5, 0.5);
-        cairo_line_to(cr, w - 0.5, h / 2);
-        cairo_line_to(cr, 0.5, h - 0.5);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    }
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-Rect rect_of(const ElementPlan& e) {
-    if (e.kind == element_needle || e.kind == element_sprite) {
-        const int32_t r = static_cast<int32_t>(e.radius);
-        return {e.x - r, e.y - r, 2 * r, 2 * r};
-    }
-    if (e.window.width > 0) return e.window;
-    return {e.x, e.y, e.width, e.height};
-}
-
-void background_picture(cairo_t* cr, const GaugePlan& gauge, const ElementPlan& self) {
-    const double w = gauge.width, h = gauge.height;
-    cairo_save(cr);
-    cairo_translate(cr, -self.x, -self.y);
-    colour(cr, self.night ? 0x2B2A33 : panel_grey);
-    cairo_paint(cr);
-    colour(cr, self.night ? 0x4A4550 : panel_light);
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
-    cairo_stroke(cr);
-    colour(cr, panel_edge);
-    cairo_move_to(cr, w - 0.5, 0.5);
-    cairo_line_to(cr, w - 0.5, h - 0.5);
-    cairo_line_to(cr, 0.5, h - 0.5);
-    cairo_stroke(cr);
-
-    std::vector<Rect> occupied;
-    // Click areas that no picture covers: a button face.
-    for (const Rect& area : gauge.areas) {
-        bool covered = false;
-        for (const ElementPlan& e : gauge.elements)
-            if (e.index != 0 && e.style != Style::overlay && overlaps(rect_of(e), area)) covered = true;
-        occupied.push_back(area);
-        if (covered || area.width < 3 || area.height < 3) continue;
-        rounded(cr, area.x + 1.5, area.y + 1.5, area.width - 3, area.height - 3, 3);
-        colour(cr, 0x454C55);
-        cairo_fill_preserve(cr);
-        colour(cr, 0x8C95A0);
-        cairo_stroke(cr);
-    }
-    std::vector<std::pair<int32_t, int32_t>> dials;
-    for (const ElementPlan& e : gauge.elements) {
-        if (e.index == 0 || e.style == Style::overlay) continue;
-        occupied.push_back(rect_of(e));
-        cairo_save(cr);
-        switch (e.style) {
-            case Style::lamp:
-            case Style::flag:
-                cairo_translate(cr, e.x, e.y);
-                lamp_face(cr, e, 0, 0, false);
-                break;
-            case Style::position:
-            case Style::guard_closed:
-            case Style::guard_open:
-            case Style::button_pressed:
-                rounded(cr, e.x + 1.5, e.y + 1.5, e.width - 3, e.height - 3, 3);
-                colour(cr, 0x30353B);
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
-                break;
-            case Style::needle:
-            case Style::knob:
-            case Style::bug:
-            case Style::sphere:
-            case Style::ring: {
-                const std::pair<int32_t, int32_t> pivot{e.x, e.y};
-                if (std::find(dials.begin(), dials.end(), pivot) != dials.end()) break;
-                if (e.style == Style::bug) break;
-                dials.push_back(pivot);
-                if (e.style == Style::knob) knob_marks(cr, e);
-                else if (e.style == Style::needle) dial(cr, e);
-                else {
-                    colour(cr, 0x15171A);
-                    cairo_arc(cr, e.x, e.y, e.radius + 2, 0, 2 * pi);
-                    cairo_fill(cr);
-                }
-                break;
-            }
-            case Style::drum:
-            case Style::card:
-                colour(cr, 0x0A0A0A);
-                cairo_rectangle(cr, e.window.x - 1, e.window.y - 1, e.window.width + 2, e.window.height + 2);
-                cairo_fill(cr);
-                break;
-            default: break;
-        }
-        cairo_restore(cr);
-    }
-    // The gauge's name in a free band along its bottom or top.
-    if (h >= 24 && w >= 30) {
-        const Rect bottom{0, gauge.height - 10, gauge.width, 10}, top{0, 0, gauge.width, 10};
-        bool bottom_free = true, top_free = true;
-        for (const Rect& r : occupied) {
-            if (overlaps(r, bottom)) bottom_free = false;
-            if (overlaps(r, top)) top_free = false;
-        }
-        colour(cr, 0xD8DDE2);
-        if (bottom_free) fitted_caption(cr, gauge.title, 2, h - 10, w - 4, 9, 8);
-        else if (top_free) fitted_caption(cr, gauge.title, 2, 1, w - 4, 9, 8);
-    }
-    cairo_restore(cr);
+Placed place_text(Canvas& c, const std::string& text, double cx, double cy) {
+    Placed p;
+    cairo_text_extents(c.cr, text.c_str(), &p.extents);
+    // Centred on the cap height, so every legend of a row shares a baseline.
+    cairo_text_extents_t caps;
+    cairo_text_extents(c.cr, "H", &caps);
+    p.x = std::round(cx - p.extents.x_advance / 2);
+    p.baseline = std::round(cy + caps.height / 2);
+    return p;
 }
 
 }  // namespace
 
-cairo_surface_t* paint_element(const GaugePlan& gauge, const ElementPlan& e) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    switch (e.style) {
-        case Style::background:
-        case Style::overlay: background_picture(cr, gauge, e); break;
-        case Style::lamp: lamp_face(cr, e, 0, 0, true); break;
-        case Style::flag:
-            if (e.kind == element_needle) {
-                stripes(cr, 0, 0, e.width, std::min<double>(e.height, 12), 0xE02020, 0xF0F0F0);
-            } else {
-                stripes(cr, 0, 0, e.width, e.height, 0xE02020, 0xF0F0F0);
-                colour(cr, 0x101010);
-                fitted_caption(cr, e.caption.empty() ? "OFF" : e.caption, 0, 0, e.width, e.height);
-            }
-            break;
-        case Style::position: position_picture(cr, e); break;
-        case Style::guard_closed:
-            stripes(cr, 1, 1, e.width - 2, e.height - 2, 0xC81E1E, 0x1A1A1A);
-            break;
-        case Style::guard_open:
-            stripes(cr, 1, 0, e.width - 2, std::max(4.0, e.height * 0.22), 0xC81E1E, 0x1A1A1A);
-            break;
-        case Style::button_pressed:
-            rounded(cr, 1, 1, e.width - 2, e.height - 2, 3);
-            colour(cr, 0x1E2024);
-            cairo_fill_preserve(cr);
-            colour(cr, 0x9AA3AD);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-            break;
-        case Style::needle: needle_picture(cr, e); break;
-        case Style::knob: {
-            const double r = e.radius;
-            colour(cr, 0x2B2E33);
-            cairo_arc(cr, r, r, r - 0.5, 0, 2 * pi);
-            cairo_fill_preserve(cr);
-            colour(cr, 0xA7AFB8);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-            colour(cr, 0xFFFFFF);
-            cairo_set_line_width(cr, std::max(2.0, r / 5));
-            cairo_move_to(cr, r, r);
-            cairo_line_to(cr, r, 2);
-            cairo_stroke(cr);
-            break;
-        }
-        case Style::bug:
-            colour(cr, 0xFF8C1A);
-            cairo_move_to(cr, 0, 0);
-            cairo_line_to(cr, e.width, 0);
-            cairo_line_to(cr, e.width / 2.0, std::min<double>(e.height, 9));
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        case Style::drum: drum_picture(cr, e); break;
-        case Style::card: card_picture(cr, e); break;
-        case Style::sphere: sphere_picture(cr, e); break;
-        case Style::ring: ring_picture(cr, e); break;
-        case Style::marker: marker_picture(cr, e); break;
-        case Style::display:
-            colour(cr, 0x0C120C);
-            cairo_paint(cr);
-            colour(cr, 0x3A4A3A);
-            cairo_rectangle(cr, 0.5, 0.5, e.width - 1, e.height - 1);
-            cairo_stroke(cr);
-            break;
+Box ink_box(Canvas& c, const std::string& text, double cx, double cy) {
+    const Placed p = place_text(c, text, cx, cy);
+    const double x0 = p.x + p.extents.x_bearing, y0 = p.baseline + p.extents.y_bearing;
+    return {x0, y0, x0 + p.extents.width, y0 + p.extents.height};
+}
+
+void centred_text(Canvas& c, const std::string& text, double cx, double cy, uint32_t colour) {
+    if (text.empty()) return;
+    const Placed p = place_text(c, text, cx, cy);
+    set_colour(c.cr, colour);
+    cairo_move_to(c.cr, p.x, p.baseline);
+    cairo_show_text(c.cr, text.c_str());
+    const Box box = ink_box(c, text, cx, cy);
+    c.taken.push_back(box);
+    if (c.log == nullptr) return;
+    double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
+    cairo_user_to_device(c.cr, &x0, &y0);
+    cairo_user_to_device(c.cr, &x1, &y1);
+    cairo_matrix_t m;
+    cairo_get_font_matrix(c.cr, &m);
+    c.log->texts.push_back({text, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0), m.yy});
+}
+
+namespace {
+
+// The text broken into `lines` lines at spaces, the widest line as narrow as can be.
+std::vector<std::string> best_break(Canvas& c, const std::string& text, std::size_t lines) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char ch : text + " ") {
+        if (ch != ' ') word += ch;
+        else if (!word.empty()) words.push_back(word), word.clear();
     }
+    if (words.size() < lines) return {};
+    std::vector<std::string> best;
+    double best_width = 1e9;
+    // Every way of cutting the words into `lines` runs (few words: a full search is cheap).
+    std::vector<std::size_t> cuts(lines - 1);
+    const auto search = [&](auto&& self, std::size_t depth, std::size_t from) -> void {
+        if (depth == cuts.size()) {
+            std::vector<std::string> out;
+            std::size_t begin = 0;
+            double widest = 0;
+            for (std::size_t i = 0; i <= cuts.size(); ++i) {
+                const std::size_t stop = i < cuts.size() ? cuts[i] : words.size();
+                std::string line;
+                for (std::size_t w = begin; w < stop; ++w) line += (line.empty() ? "" : " ") + words[w];
+                widest = std::max(widest, text_width(c, line));
+                out.push_back(line);
+                begin = stop;
+            }
+            if (widest < best_width) best_width = widest, best = out;
+            return;
+        }
+        for (std::size_t cut = from + 1; cut + (cuts.size() - depth) <= words.size(); ++cut) {
+            cuts[depth] = cut;
+            self(self, depth + 1, cut);
+        }
+    };
+    search(search, 0, 0);
+    return best;
+}
+
+}  // namespace
+
+void boxed_legend(Canvas& c, const std::string& text, double x, double y, double w, double h, uint32_t colour,
+                  double largest) {
+    if (text.empty()) return;
+    for (double size = std::max(min_font, std::min(largest, h * 0.62)); size >= min_font; size -= 0.5) {
+        use_font(c, size);
+        if (text_width(c, text) <= w - 2) {
+            centred_text(c, text, x + w / 2, y + h / 2, colour);
+            return;
+        }
+    }
+    // On two or three lines, as a lamp engraver would break it.
+    for (std::size_t lines = 2; lines <= 3; ++lines) {
+        for (double size = std::min(largest, (h - 1) / (lines * 1.08)); size >= min_font; size -= 0.5) {
+            use_font(c, size);
+            const std::vector<std::string> broken = best_break(c, text, lines);
+            if (broken.empty()) break;
+            double widest = 0;
+            for (const std::string& line : broken) widest = std::max(widest, text_width(c, line));
+            if (widest > w - 2) continue;
+            const double pitch = size * 1.08;
+            for (std::size_t i = 0; i < broken.size(); ++i)
+                centred_text(c, broken[i], x + w / 2, y + h / 2 + (i - (broken.size() - 1) / 2.0) * pitch, colour);
+            return;
+        }
+    }
+    // Never shrunk: drawn at 7 px, overflowing, for the lint to report.
+    use_font(c, min_font);
+    centred_text(c, text, x + w / 2, y + h / 2, colour);
+    if (c.log != nullptr) c.log->problems.push_back("\"" + text + "\" does not fit its element at 7 px");
+}
+
+void screw(Canvas& c, double x, double y, double r) {
+    cairo_arc(c.cr, x, y, r, 0, 2 * pi);
+    set_colour(c.cr, rgb::screw, c.night ? 0.35 : 1.0);
+    cairo_fill(c.cr);
+    cairo_move_to(c.cr, x - r * 0.7, y + r * 0.7);
+    cairo_line_to(c.cr, x + r * 0.7, y - r * 0.7);
+    cairo_set_line_width(c.cr, std::max(1.0, r * 0.35));
+    set_colour(c.cr, 0x303030);
+    cairo_stroke(c.cr);
+}
+
+void plate_fill(Canvas& c, double x, double y, double w, double h, bool screws) {
+    cairo_rectangle(c.cr, x, y, w, h);
+    set_colour(c.cr, c.plate());
+    cairo_fill(c.cr);
+    const double scale = c.night ? 0.45 : 1.0;
+    set_colour(c.cr, rgb::plate_light, scale);
+    cairo_rectangle(c.cr, x, y, w, 1);
+    cairo_rectangle(c.cr, x, y, 1, h);
+    cairo_fill(c.cr);
+    set_colour(c.cr, rgb::plate_dark, scale);
+    cairo_rectangle(c.cr, x, y + h - 1, w, 1);
+    cairo_rectangle(c.cr, x + w - 1, y, 1, h);
+    cairo_fill(c.cr);
+    if (screws && w >= 60 && h >= 60)
+        for (const auto& [sx, sy] : {std::pair{5.0, 5.0}, {w - 5.0, 5.0}, {5.0, h - 5.0}, {w - 5.0, h - 5.0}})
+            screw(c, x + sx, y + sy, 2.5);
+}
+
+namespace {
+
+bool is_lamp_like(const ElementPlan& e) {
+    return e.art_kind == "lamp" || e.art_kind == "jewel" ||
+           (e.art_kind == "button" && e.row.colour != "-" && e.row.colour != "black");
+}
+
+// The direction a bat or pointer points, radians clockwise from 12 o'clock.
+double pointing(const ArtRow& row, double fallback_degrees) {
+    const std::string p = row.key("points");
+    double degrees = fallback_degrees;
+    if (p == "up") degrees = 0;
+    else if (p == "right") degrees = 90;
+    else if (p == "down") degrees = 180;
+    else if (p == "left") degrees = 270;
+    else if (p == "centre" || p == "center") degrees = std::nan("");
+    else if (!p.empty()) degrees = row.number("points", fallback_degrees);
+    return degrees * pi / 180.0;
+}
+
+uint32_t row_colour(const ElementPlan& e, uint32_t fallback) { return e.row.colour == "-" ? fallback : e.colour; }
+
+void paint_lamp(Canvas& c, const ElementPlan& e, bool lit) { lamp_face(c, e, 0, 0, lit); }
+
+// A legend a switch picture carries below its bat when it fits at 7 px.
+bool legend_fits(Canvas& c, const std::string& text, double w) {
+    use_font(c, min_font);
+    return !text.empty() && text_width(c, text) <= w - 1;
+}
+
+// Fills the current path and draws its 1 px outline.
+void fill_outlined(cairo_t* cr, uint32_t fill, uint32_t line) {
+    set_colour(cr, fill);
+    cairo_fill_preserve(cr);
+    set_colour(cr, line);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void hex_nut(Canvas& c, double cx, double cy, double r) {
+    for (int i = 0; i < 6; ++i) {
+        const double a = pi / 6 + i * pi / 3;
+        if (i == 0) cairo_move_to(c.cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(c.cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(c.cr);
+    fill_outlined(c.cr, 0x2A2A2C, 0x5A5A5E);
+}
+
+void paint_position(Canvas& c, const ElementPlan& e) {
+    const double w = c.width, h = c.height;
+    const std::string style = e.row.key("style", "toggle");
+    const bool legend = legend_fits(c, e.caption, w) && h >= 30;
+    const double body_h = legend ? h - 10 : h;
+    const double cx = w / 2, cy = body_h / 2;
+    const double angle = pointing(e.row, 0);
+    const double reach = std::min(w, body_h) / 2 - 1;
+    if (style == "rotary" || style == "lever") {
+        const double r = std::max(3.0, reach * (style == "rotary" ? 0.8 : 0.55));
+        cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
+        fill_outlined(c.cr, 0x18181A, 0x505054);
+        // The pointer bar of the knob, with its white index line.
+        const double a = std::isnan(angle) ? 0 : angle;
+        const double dx = std::sin(a), dy = -std::cos(a);
+        cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(c.cr, cx - dx * reach * 0.9, cy - dy * reach * 0.9);
+        cairo_line_to(c.cr, cx + dx * reach, cy + dy * reach);
+        set_colour(c.cr, 0x2C2C30);
+        cairo_set_line_width(c.cr, std::max(4.0, reach * 0.45));
+        cairo_stroke(c.cr);
+        cairo_move_to(c.cr, cx, cy);
+        cairo_line_to(c.cr, cx + dx * reach * 0.95, cy + dy * reach * 0.95);
+        set_colour(c.cr, c.ink());
+        cairo_set_line_width(c.cr, std::max(1.5, reach * 0.12));
+        cairo_stroke(c.cr);
+    } else if (style == "push" || style == "rocker") {
+        const bool in = e.row.key("points") == "down";
+        rounded(c.cr, 2, 2 + (in ? 1 : 0), w - 4, body_h - 4, 3);
+        fill_outlined(c.cr, in ? 0x1A1A1C : 0x303034, 0x606064);
+        if (style == "rocker") {
+            const bool upper = !in;
+            cairo_rectangle(c.cr, 3, upper ? 3 : body_h / 2, w - 6, body_h / 2 - 3);
+            set_colour(c.cr, 0x4A4A50);
+            cairo_fill(c.cr);
+        }
+    } else {
+        // Toggle: the nut, and the chrome bat toward the selected position.
+        const double nut = std::max(3.0, std::min(w, body_h) * 0.2);
+        hex_nut(c, cx, cy, nut);
+        if (std::isnan(angle)) {
+            cairo_arc(c.cr, cx, cy, nut * 0.75, 0, 2 * pi);
+            set_colour(c.cr, rgb::chrome);
+            cairo_fill(c.cr);
+        } else {
+            const double dx = std::sin(angle), dy = -std::cos(angle);
+            // As far as the picture reaches that way.
+            const double room = std::min(std::abs(dx) > 0.01 ? (w / 2 - 1) / std::abs(dx) : 1e9,
+                                         std::abs(dy) > 0.01 ? (body_h / 2 - 1) / std::abs(dy) : 1e9);
+            const double end = std::max(2.5, nut * 0.65);
+            const double tip = std::max(nut + 3, room - end);
+            const double base = std::max(2.0, nut * 0.6);
+            cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(c.cr, cx, cy);
+            cairo_line_to(c.cr, cx + dx * tip, cy + dy * tip);
+            set_colour(c.cr, 0x707274);
+            cairo_set_line_width(c.cr, base * 2);
+            cairo_stroke(c.cr);
+            cairo_arc(c.cr, cx + dx * tip, cy + dy * tip, end, 0, 2 * pi);
+            set_colour(c.cr, rgb::chrome);
+            cairo_fill(c.cr);
+            cairo_move_to(c.cr, cx - dy * base * 0.4, cy + dx * base * 0.4);
+            cairo_line_to(c.cr, cx + dx * tip - dy * base * 0.4, cy + dy * tip + dx * base * 0.4);
+            set_colour(c.cr, 0xF4F4F4);
+            cairo_set_line_width(c.cr, 1);
+            cairo_stroke(c.cr);
+        }
+    }
+    if (legend) {
+        use_font(c, min_font);
+        centred_text(c, e.caption, w / 2, h - 5, c.ink());
+    }
+}
+
+void paint_guard(Canvas& c, bool closed) {
+    const double w = c.width, h = c.height;
+    if (closed) {
+        rounded(c.cr, 1, 1, w - 2, h - 2, 3);
+        fill_outlined(c.cr, rgb::guard, 0xF0F0F0);
+        cairo_rectangle(c.cr, 3, h * 0.45, w - 6, 2);
+        set_colour(c.cr, 0x8A1410);
+        cairo_fill(c.cr);
+    } else {
+        const double bar = std::max(4.0, h * 0.18);
+        rounded(c.cr, 1, 1, w - 2, bar, 2);
+        fill_outlined(c.cr, rgb::guard, 0xF0F0F0);
+        // The hinge posts beside the open switch.
+        set_colour(c.cr, 0x8A1410);
+        cairo_rectangle(c.cr, 1, bar, 2, h * 0.3);
+        cairo_rectangle(c.cr, w - 3, bar, 2, h * 0.3);
+        cairo_fill(c.cr);
+    }
+}
+
+void paint_button(Canvas& c, const ElementPlan& e, bool pressed) {
+    const double w = c.width, h = c.height;
+    const double down = pressed ? 1 : 0;
+    if (is_lamp_like(e)) {   // a square push-light: its legend lit when pressed in
+        lamp_face(c, e, 0, down, pressed);
+        return;
+    }
+    const double r = std::min(w, h) / 2 - 1;
+    if (w < h * 1.6 && h < w * 1.6) {
+        cairo_arc(c.cr, w / 2, h / 2 + down, r, 0, 2 * pi);
+    } else {
+        rounded(c.cr, 1, 1 + down, w - 2, h - 2 - down, 3);
+    }
+    fill_outlined(c.cr, pressed ? 0x0C0C0E : 0x1E1E22, pressed ? 0x3A3A3E : 0x6A6A70);
+    boxed_legend(c, e.caption, 1, 1 + down, w - 2, h - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(), 9);
+}
+
+void paint_knob(Canvas& c, const ElementPlan& e) {
+    const double w = c.width, h = c.height, cx = w / 2, cy = h / 2;
+    const double r = std::min(w, h) / 2 - 0.5;
+    // Knurled edge: a ring of short teeth.
+    set_colour(c.cr, 0x101012);
+    cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
+    cairo_fill(c.cr);
+    set_colour(c.cr, 0x3A3A3E);
+    cairo_set_line_width(c.cr, 1);
+    const int teeth = std::max(12, static_cast<int>(r * 2));
+    for (int i = 0; i < teeth; ++i) {
+        const double a = 2 * pi * i / teeth;
+        cairo_move_to(c.cr, cx + std::sin(a) * r * 0.82, cy - std::cos(a) * r * 0.82);
+        cairo_line_to(c.cr, cx + std::sin(a) * r, cy - std::cos(a) * r);
+    }
+    cairo_stroke(c.cr);
+    cairo_arc(c.cr, cx, cy, r * 0.78, 0, 2 * pi);
+    set_colour(c.cr, 0x222226);
+    cairo_fill(c.cr);
+    if (r >= 9) {   // a dual knob's inner ring
+        cairo_arc(c.cr, cx, cy, r * 0.45, 0, 2 * pi);
+        set_colour(c.cr, 0x4A4A50);
+        cairo_stroke(c.cr);
+    }
+    const double a = pointing(e.row, 0);
+    const double angle = std::isnan(a) ? 0 : a;
+    cairo_move_to(c.cr, cx + std::sin(angle) * r * 0.3, cy - std::cos(angle) * r * 0.3);
+    cairo_line_to(c.cr, cx + std::sin(angle) * r * 0.95, cy - std::cos(angle) * r * 0.95);
+    set_colour(c.cr, c.ink());
+    cairo_set_line_width(c.cr, std::max(1.5, r * 0.14));
+    cairo_stroke(c.cr);
+}
+
+void paint_lever(Canvas& c, const ElementPlan& e) {
+    const double w = c.width, h = c.height;
+    const std::string colour = e.row.colour;
+    if (colour == "red" && e.caption.find("PARK") != std::string::npos) {
+        // Parking brake: a red T-handle.
+        rounded(c.cr, 1, 1, w - 2, std::max(4.0, h * 0.35), 2);
+        set_colour(c.cr, rgb::guard);
+        cairo_fill(c.cr);
+        cairo_rectangle(c.cr, w / 2 - std::max(1.5, w * 0.08), h * 0.35, std::max(3.0, w * 0.16), h * 0.65 - 1);
+        set_colour(c.cr, 0x8A8C8E);
+        cairo_fill(c.cr);
+        return;
+    }
+    const double a = pointing(e.row, std::nan(""));
+    const bool horizontal = w > h;
+    // The stem, then the knob at its end.
+    set_colour(c.cr, 0x8A8C8E);
+    if (horizontal) cairo_rectangle(c.cr, 0, h / 2 - 1.5, w, 3);
+    else cairo_rectangle(c.cr, w / 2 - 1.5, 0, 3, h);
+    cairo_fill(c.cr);
+    const double kx = horizontal ? (std::isnan(a) || std::sin(a) >= 0 ? w * 0.7 : w * 0.3) : w / 2;
+    const double ky = horizontal ? h / 2 : (std::isnan(a) || std::cos(a) >= 0 ? h * 0.3 : h * 0.7);
+    const double kw = horizontal ? std::min(w * 0.45, h * 1.2) : w - 2, kh = horizontal ? h - 2 : std::min(h * 0.45, w * 1.2);
+    rounded(c.cr, kx - kw / 2, ky - kh / 2, kw, kh, std::min(kw, kh) * 0.35);
+    const bool striped = colour == "yellow";
+    set_colour(c.cr, colour == "white" ? 0xE6E6E0 : colour == "red" ? rgb::guard : striped ? rgb::yellow : 0x141416);
+    cairo_fill_preserve(c.cr);
+    if (striped) {
+        cairo_save(c.cr);
+        cairo_clip_preserve(c.cr);
+        set_colour(c.cr, rgb::guard);
+        for (double s = -kh; s < kw + kh; s += 6) {
+            cairo_move_to(c.cr, kx - kw / 2 + s, ky - kh / 2);
+            cairo_line_to(c.cr, kx - kw / 2 + s + 3, ky - kh / 2);
+            cairo_line_to(c.cr, kx - kw / 2 + s + 3 - kh, ky + kh / 2);
+            cairo_line_to(c.cr, kx - kw / 2 + s - kh, ky + kh / 2);
+            cairo_close_path(c.cr);
+        }
+        cairo_fill(c.cr);
+        cairo_restore(c.cr);
+    }
+    cairo_new_path(c.cr);
+    rounded(c.cr, kx - kw / 2, ky - kh / 2, kw, kh, std::min(kw, kh) * 0.35);
+    set_colour(c.cr, 0x606064);
+    cairo_set_line_width(c.cr, 1);
+    cairo_stroke(c.cr);
+    if (!e.caption.empty() && kh >= 9 && legend_fits(c, e.caption, kw))
+        boxed_legend(c, e.caption, kx - kw / 2, ky - kh / 2, kw, kh,
+                     colour == "white" || striped ? rgb::near_black : c.ink(), 8);
+}
+
+void paint_flag(Canvas& c, const ElementPlan& e) {
+    const double w = c.width, h = c.height;
+    const bool orange = e.row.colour == "orange" || e.row.colour == "amber";
+    cairo_rectangle(c.cr, 0, 0, w, h);
+    set_colour(c.cr, orange ? rgb::flag_orange : rgb::flag_red);
+    cairo_fill(c.cr);
+    if (!orange) {
+        cairo_save(c.cr);
+        cairo_rectangle(c.cr, 0, 0, w, h);
+        cairo_clip(c.cr);
+        set_colour(c.cr, 0xF5F5F0);
+        for (double s = -h; s < w + h; s += 8) {
+            cairo_move_to(c.cr, s, h);
+            cairo_line_to(c.cr, s + 4, h);
+            cairo_line_to(c.cr, s + 4 + h, 0);
+            cairo_line_to(c.cr, s + h, 0);
+            cairo_close_path(c.cr);
+        }
+        cairo_fill(c.cr);
+        cairo_restore(c.cr);
+    }
+    if (!e.caption.empty()) {
+        use_font(c, std::clamp(h * 0.6, min_font, 12.0));
+        const double tw = text_width(c, e.caption) + 4;
+        if (!orange) {   // a white label, so the black text reads on the stripes
+            cairo_rectangle(c.cr, std::max(0.0, w / 2 - tw / 2), h / 2 - std::max(min_font, h * 0.6) * 0.55, std::min(w, tw),
+                            std::max(min_font, h * 0.6) * 1.1);
+            set_colour(c.cr, 0xF5F5F0);
+            cairo_fill(c.cr);
+        }
+        boxed_legend(c, e.caption, 0, 0, w, h, rgb::opaque_black, 12);
+    }
+}
+
+void paint_glass(Canvas& c) {
+    const double w = c.width, h = c.height, r = std::min(w, h) / 2;
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(c.cr, w / 2, h / 2, r * 0.86, pi * 1.08, pi * 1.42);
+    set_colour(c.cr, 0x8A9096);
+    cairo_set_line_width(c.cr, std::max(1.0, r * 0.03));
+    cairo_stroke(c.cr);
+    cairo_arc(c.cr, w / 2, h / 2, r * 0.8, pi * 1.15, pi * 1.3);
+    set_colour(c.cr, 0x5A6066);
+    cairo_stroke(c.cr);
+}
+
+void paint_symbol(Canvas& c, const ElementPlan& e) {
+    const double w = c.width, h = c.height, cx = w / 2, cy = h / 2;
+    const uint32_t colour = row_colour(e, rgb::yellow);
+    set_colour(c.cr, colour);
+    const double t = std::max(3.0, h * 0.4);
+    // Wings with a gap at the centre, the fuselage dot, the fin.
+    cairo_rectangle(c.cr, 0.5, cy - t / 2, w * 0.38, t);
+    cairo_rectangle(c.cr, w * 0.62 - 0.5, cy - t / 2, w * 0.38, t);
+    cairo_fill(c.cr);
+    cairo_arc(c.cr, cx, cy, std::max(2.0, t * 0.9), 0, 2 * pi);
+    cairo_fill(c.cr);
+    if (h >= 10) {
+        cairo_rectangle(c.cr, cx - t / 4, cy - h * 0.45, t / 2, h * 0.3);
+        cairo_fill(c.cr);
+    }
+    cairo_set_source_rgb(c.cr, 1 / 255.0, 1 / 255.0, 1 / 255.0);
+    cairo_set_line_width(c.cr, 1);
+    cairo_rectangle(c.cr, 0.5, cy - t / 2, w * 0.38, t);
+    cairo_rectangle(c.cr, w * 0.62 - 0.5, cy - t / 2, w * 0.38, t);
+    cairo_stroke(c.cr);
+}
+
+void paint_marker(Canvas& c, const ElementPlan& e) {
+    const double w = c.width, h = c.height;
+    const uint32_t colour = row_colour(e, e.night ? rgb::night : rgb::needle);
+    set_colour(c.cr, colour);
+    if (e.row.key("style") == "bar" || w >= 3 * h || h >= 3 * w) {
+        rounded(c.cr, 0.5, 0.5, w - 1, h - 1, std::min(w, h) / 3);
+        cairo_fill_preserve(c.cr);
+        cairo_set_source_rgb(c.cr, 1 / 255.0, 1 / 255.0, 1 / 255.0);
+        cairo_set_line_width(c.cr, 1);
+        cairo_stroke(c.cr);
+        return;
+    }
+    const double a = pointing(e.row, 0), angle = std::isnan(a) ? 0 : a;
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 0.5;
+    cairo_move_to(c.cr, cx + std::sin(angle) * r, cy - std::cos(angle) * r);
+    cairo_line_to(c.cr, cx + std::sin(angle + 2.4) * r, cy - std::cos(angle + 2.4) * r);
+    cairo_line_to(c.cr, cx + std::sin(angle - 2.4) * r, cy - std::cos(angle - 2.4) * r);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+}
+
+void paint_mimic(Canvas& c, const ElementPlan& e) {
+    const double w = c.width, h = c.height;
+    const bool hydraulic = e.row.colour.rfind("hyd_", 0) == 0;
+    const uint32_t colour = row_colour(e, rgb::legend);
+    const double t = hydraulic ? 4 : 3;
+    set_colour(c.cr, c.night && !hydraulic ? rgb::night : colour);
+    if (w >= h) cairo_rectangle(c.cr, 0, std::floor(h / 2 - t / 2), w, std::min(t, h));
+    else cairo_rectangle(c.cr, std::floor(w / 2 - t / 2), 0, std::min(t, w), h);
+    cairo_fill(c.cr);
+}
+
+void paint_display(Canvas& c) {
+    rounded(c.cr, 0, 0, c.width, c.height, 1.5);
+    fill_outlined(c.cr, 0x0C100E, 0x2A2E30);
+}
+
+void paint_legend(Canvas& c, const ElementPlan& e) {
+    boxed_legend(c, e.caption, 0, 0, c.width, c.height, row_colour(e, c.ink()), 10);
+}
+
+// The engraved legends of a plate row.
+void engrave(Canvas& c, const ArtRow& row) {
+    use_font(c, row.number("font", 7));
+    for (const Engraving& e : engravings(row)) centred_text(c, e.text, e.x, e.y, c.ink());
+}
+
+void paint_plate(Canvas& c, const ElementPlan& plate) {
+    const GaugePlan& g = *c.gauge;
+    const double ox = -plate.x, oy = -plate.y;   // the picture may start away from the gauge's corner
+    cairo_save(c.cr);
+    cairo_translate(c.cr, ox, oy);
+    plate_fill(c, 0, 0, g.width, g.height, false);
+    // The dials' texts keep clear of what stands on the plate: windows, lamps, legends.
+    static const std::set<std::string> see_through = {"blank", "glass", "overlay", "plate", "mimic", "night",
+                                                      "flag", "cover", "symbol", "marker"};
+    for (const ElementPlan& e : g.elements) {
+        if (e.index == 0 || e.night) continue;
+        if (e.window.width > 0) {
+            c.blocked.push_back({e.window.x - 2.0, e.window.y - 2.0, e.window.x + e.window.width + 2.0,
+                               e.window.y + e.window.height + 2.0});
+        } else if ((e.kind == element_icon || e.kind == element_string) && see_through.count(e.art_kind) == 0) {
+            c.blocked.push_back({double(e.x), double(e.y), double(e.x + e.width), double(e.y + e.height)});
+        }
+    }
+    bool round = false;
+    std::vector<std::array<double, 3>> dials;   // centre and radius of each face drawn
+    for (const ElementPlan& e : g.elements) {
+        if ((e.index == 0 && plate.index != 0) || e.night) continue;
+        if (e.art_kind == "needle" && e.row.has("dial")) {
+            // A dial inside another (a second scale on one face) draws no face of its own.
+            bool inner = false;
+            for (const auto& [x, y, r] : dials) inner = inner || std::hypot(e.x - x, e.y - y) < r;
+            dial_face(c, e, e.x, e.y, inner);
+            dials.push_back({double(e.x), double(e.y), e.row.number("dial", 0)});
+            round = true;
+        }
+    }
+    for (const ElementPlan& e : g.elements)
+        if (!((e.index == 0 && plate.index != 0) || e.night) && e.art_kind == "needle" && e.row.has("dial"))
+            dial_labels(c, e, e.x, e.y);
+    for (const ElementPlan& e : g.elements) {
+        if (e.index == 0 || e.night) continue;
+        if (e.window.width > 0) {   // a drum or card window, its frame shadowed
+            const Rect& r = e.window;
+            cairo_rectangle(c.cr, r.x - 2, r.y - 2, r.width + 4, r.height + 4);
+            set_colour(c.cr, 0x0A0A0C);
+            cairo_fill(c.cr);
+            cairo_rectangle(c.cr, r.x - 2, r.y + r.height + 1, r.width + 4, 1);
+            set_colour(c.cr, 0x5A5E62, c.night ? 0.4 : 1.0);
+            cairo_fill(c.cr);
+        }
+        // One unlit face per place: lamps that take turns at one spot share it.
+        bool first_here = true;
+        for (const ElementPlan& o : g.elements)
+            if (o.index > 0 && o.index < e.index && is_lamp_like(o) && !o.night && o.x == e.x && o.y == e.y) first_here = false;
+        if (is_lamp_like(e) && e.kind == element_icon && first_here) lamp_face(c, e, e.x, e.y, false);
+    }
+    if (!round && g.width >= 60 && g.height >= 60)
+        for (const auto& [sx, sy] : {std::pair{5.0, 5.0}, {g.width - 5.0, 5.0}, {5.0, g.height - 5.0}, {g.width - 5.0, g.height - 5.0}})
+            screw(c, sx, sy, 2.5);
+    // A night plate engraves what the day plate does, unless its row says otherwise.
+    const ArtRow& legends = plate.index != 0 && !plate.row.has("engrave") && !plate.row.has("title") && !g.elements.empty()
+                                ? g.elements[0].row
+                                : plate.row;
+    if (!legends.key("title").empty()) {
+        use_font(c, std::clamp(g.width * 0.06, 8.0, 11.0));
+        centred_text(c, legends.key("title"), g.width / 2.0, 7, c.ink());
+    }
+    engrave(c, legends);
+    cairo_restore(c.cr);
+}
+
+// The night overlay: the plates darkened by a 50 % stipple, holes where the gauges are.
+void paint_overlay(Canvas& c, cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    // Two close tints, row by row, so the stipple reads as cloth, not a grid.
+    const uint32_t tints[2] = {0xFF0A0C12, 0xFF0D0F16};
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            bool hole = false;
+            for (const Rect& r : c.gauge->holes)
+                if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height) {
+                    hole = true;
+                    break;
+                }
+            row[x] = !hole && (x + y) % 2 == 0 ? tints[(y / 2) % 2] : 0;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+void paint_kind(Canvas& c, const ElementPlan& e, cairo_surface_t* surface) {
+    const std::string& k = e.art_kind;
+    if (k == "plate" || k == "dial") {
+        if (k == "dial") {   // its own element: a face for the needle turning on its centre, else a scale
+            for (const ElementPlan& n : c.gauge->elements)
+                if (n.kind == element_needle && n.table.size() >= 2 && std::abs(n.x - (e.x + c.width / 2)) < 2 &&
+                    std::abs(n.y - (e.y + c.height / 2)) < 2) {
+                    ElementPlan face = n;
+                    face.row.keys.insert(e.row.keys.begin(), e.row.keys.end());
+                    face.row.keys["dial"] = std::to_string(std::min(c.width, c.height) / 2 - 3);
+                    dial_face(c, face, c.width / 2, c.height / 2, false);
+                    dial_labels(c, face, c.width / 2, c.height / 2);
+                    return;
+                }
+            deviation_scale(c);
+            return;
+        }
+        paint_plate(c, e);
+    } else if (k == "lamp" || k == "jewel") paint_lamp(c, e, true);
+    else if (k == "legend") paint_legend(c, e);
+    else if (k == "mimic") paint_mimic(c, e);
+    else if (k == "position") paint_position(c, e);
+    else if (k == "guard_closed" || k == "guard_open") paint_guard(c, k == "guard_closed");
+    else if (k == "button" || k == "button_pressed") paint_button(c, e, k == "button_pressed");
+    else if (k == "knob") paint_knob(c, e);
+    else if (k == "lever") paint_lever(c, e);
+    else if (k == "needle") paint_needle(c, e);
+    else if (k == "bug") paint_bug(c, e);
+    else if (k == "drum") paint_drum(c, e);
+    else if (k == "card") paint_card(c, e);
+    else if (k == "sphere") paint_sphere(c, e);
+    else if (k == "tape") paint_tape(c, e);
+    else if (k == "flag") paint_flag(c, e);
+    else if (k == "cover") {
+        cairo_rectangle(c.cr, 0, 0, c.width, c.height);
+        set_colour(c.cr, 0x0E0E10);
+        cairo_fill(c.cr);
+    } else if (k == "glass") paint_glass(c);
+    else if (k == "symbol") paint_symbol(c, e);
+    else if (k == "marker") paint_marker(c, e);
+    else if (k == "display") paint_display(c);
+    else if (k == "overlay") paint_overlay(c, surface);
+}
+
+cairo_surface_t* paint(const GaugePlan& gauge, const ElementPlan& e, PaintLog* log, bool lit) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, e.width), std::max(1, e.height));
+    cairo_t* cr = cairo_create(surface);
+    Canvas c{cr, &gauge, &e, log, e.night, static_cast<double>(e.width), static_cast<double>(e.height), {}, {}};
+    if (!lit) lamp_face(c, e, 0, 0, false);
+    else paint_kind(c, e, surface);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    // Night pictures are the day ones under a warm panel light.
-    if (e.night && e.style != Style::background && e.style != Style::overlay) {
-        unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int32_t y = 0; y < e.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-            for (int32_t x = 0; x < e.width; ++x) {
-                const uint32_t p = row[x];
-                const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-                row[x] = (p & 0xFF000000u) | (r * 9 / 10) << 16 | (g * 7 / 10) << 8 | (b * 4 / 10);
-            }
-        }
-        cairo_surface_mark_dirty(surface);
-    }
     return surface;
+}
+
+}  // namespace
+
+namespace {
+
+// Fills the current path with a radial glow: circles (x0, y0, r0) to (x1, y1, r1), colour stops.
+void fill_glowing(cairo_t* cr, const std::array<double, 6>& circles,
+                  std::initializer_list<std::pair<double, uint32_t>> stops) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(circles[0], circles[1], circles[2], circles[3], circles[4], circles[5]);
+    for (const auto& [at, colour] : stops)
+        cairo_pattern_add_color_stop_rgb(glow, at, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                                         (colour & 0xFF) / 255.0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+}
+
+}  // namespace
+
+void lamp_face(Canvas& c, const ElementPlan& e, double x, double y, bool lit) {
+    const double w = e.width, h = e.height;
+    const std::string colour = e.row.colour == "-" ? "white" : e.row.colour;
+    const uint32_t lens = lit ? lit_colour(colour) : unlit_colour(colour);
+    const bool round = e.art_kind == "jewel" || e.row.key("style") == "round";
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    set_colour(cr, rgb::opaque_black);
+    if (round) {
+        const double r = std::min(w, h) / 2;
+        cairo_arc(cr, w / 2, h / 2, r - 0.2, 0, 2 * pi);
+        cairo_fill(cr);
+        cairo_arc(cr, w / 2, h / 2, std::max(1.5, r - 1.5), 0, 2 * pi);
+        if (lit) {
+            fill_glowing(cr, {w / 2 - r * 0.3, h / 2 - r * 0.3, 0, w / 2, h / 2, r}, {{0, 0xFFFFFF}, {0.35, lens}, {1, scaled(lens, 0.8)}});
+        } else {
+            set_colour(cr, lens);
+            cairo_fill(cr);
+            cairo_arc(cr, w / 2 - r * 0.3, h / 2 - r * 0.3, std::max(1.0, r * 0.22), 0, 2 * pi);
+            set_colour(cr, scaled(lens, 1.8));
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        return;
+    }
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    const double frame = w >= 20 && h >= 24 ? 2 : 1;
+    cairo_rectangle(cr, frame, frame, w - 2 * frame, h - 2 * frame);
+    if (lit) {
+        fill_glowing(cr, {w / 2, h / 2, 0, w / 2, h / 2, std::max(w, h) / 2}, {{0, scaled(lens, 1.12)}, {1, scaled(lens, 0.86)}});
+    } else {
+        set_colour(cr, lens);
+        cairo_fill(cr);
+    }
+    const uint32_t text = lit ? (colour == "red" ? 0xFFFFFF : rgb::near_black) : scaled(lens, 2.3);
+    boxed_legend(c, e.caption, frame, frame, w - 2 * frame, h - 2 * frame, text, std::clamp(h * 0.28, 11.0, 22.0));
+    cairo_restore(cr);
+}
+
+cairo_surface_t* paint_element(const GaugePlan& gauge, const ElementPlan& element, PaintLog* log) {
+    return paint(gauge, element, log, true);
+}
+
+cairo_surface_t* paint_unlit(const GaugePlan& gauge, const ElementPlan& element) {
+    return paint(gauge, element, nullptr, false);
+}
+
+void release_font_caches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace qerolint::artwork

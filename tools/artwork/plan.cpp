@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <map>
+#include <sstream>
 
 namespace qerolint::artwork {
 namespace {
 
 // Far beyond any real gauge: a longer chain or area list is a broken record.
 constexpr std::size_t record_limit = 4096;
+constexpr const char* sample_file = "samples.art";
 
 std::vector<std::string> split_names(const char* text) {
     std::vector<std::string> names;
@@ -26,354 +31,207 @@ std::vector<std::string> split_names(const char* text) {
     return names;
 }
 
-// The words of a name, lower case, digits at the end of a word dropped:
-// "lever1_forward" gives lever, forward.
-std::vector<std::string> words_of(const std::string& name) {
-    std::vector<std::string> words;
-    std::string word;
-    auto flush = [&] {
-        while (word.size() > 1 && std::isdigit(static_cast<unsigned char>(word.back()))) word.pop_back();
-        if (!word.empty()) words.push_back(word);
-        word.clear();
-    };
-    for (const char c : name) {
-        if (c == '_' || c == ' ') flush();
-        else word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    flush();
-    return words;
+std::string trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool has_any(const std::vector<std::string>& words, std::initializer_list<const char*> wanted) {
-    for (const std::string& w : words)
-        for (const char* x : wanted)
-            if (w == x) return true;
-    return false;
-}
-
-bool is_number(const std::string& word) {
-    return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
-}
-
-const std::set<std::string> position_words = {
-    "up", "down", "left", "right", "centre", "center", "neutral", "norm", "normal", "on", "off", "open",
-    "closed", "shut", "forward", "reverse", "auto", "hot", "cold", "top", "bottom", "pulled", "set",
-    "released", "arm", "extension", "retraction", "hold", "emergency", "gnd", "batt", "alt", "syst"};
-
-// Words that say what the picture is, not what it is labelled.
-const std::set<std::string> silent_words = {"light", "lamp", "lit", "day", "night", "element", "switch",
-                                            "selector", "lever", "knob", "handle", "picture", "image"};
-
-std::string caption_of(const std::vector<std::string>& words) {
-    std::string caption;
-    for (const std::string& w : words) {
-        if (silent_words.count(w) != 0) continue;
-        if (!caption.empty()) caption += ' ';
-        for (const char c : w) caption += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return caption;
-}
-
-uint32_t lamp_colour(const std::vector<std::string>& words) {
-    if (has_any(words, {"blue"})) return 0x4AA8FF;
-    if (has_any(words, {"green", "down", "contactor", "on", "norm", "normal", "marker", "outer", "middle", "inner"}))
-        return has_any(words, {"amber", "red"}) ? 0xFFB020 : 0x3CE05A;
-    if (has_any(words, {"red", "warn", "warning", "overheat", "fire", "tripped", "pull", "stall", "emerg", "fail",
-                        "failure", "alarm", "lowlvl", "lowpress", "low", "level", "smoke", "high", "temp"}))
-        return 0xFF3B2F;
-    if (has_any(words, {"amber", "off", "transit", "dim", "caution", "test", "door", "open", "moving"})) return 0xFFB020;
-    return 0xF4F0D8;
-}
-
-Style style_of(const Element& element, std::size_t index, const std::vector<std::string>& words) {
-    const int32_t kind = element.header.kind;
-    const bool background_word = has_any(words, {"background"});
-    const bool night = has_any(words, {"night", "lit"});
-    if (index == 0) {
-        if (has_any(words, {"light", "lamp"})) return Style::lamp;
-        if (has_any(words, {"overlay"})) return Style::overlay;
-        return Style::background;
-    }
-    switch (kind) {
-        case element_needle:
-            if (has_any(words, {"bug"})) return Style::bug;
-            if (has_any(words, {"flag", "triangle"})) return Style::flag;
-            if (has_any(words, {"knob", "selector", "set"})) return Style::knob;
-            return Style::needle;
-        case element_sprite:
-            if (has_any(words, {"sphere", "horizon"})) return Style::sphere;
-            if (has_any(words, {"card", "ring", "rose", "dial"})) return Style::ring;
-            if (has_any(words, {"knob"})) return Style::knob;
-            return Style::marker;
-        case element_moving_image:
-        case element_slider: {
-            if (has_any(words, {"card"})) return Style::card;
-            if (has_any(words, {"drum", "thousands", "hundreds", "tens", "units", "tenths", "hundredths", "readout",
-                                "digit", "counter", "mb", "inch"}))
-                return Style::drum;
-            // Counter drums named by their place: alt_1000, inch_10.
-            if (!words.empty() && is_number(words.back())) return Style::drum;
-            return Style::marker;
-        }
-        case element_string: return Style::display;
-        default: break;
-    }
-    if (background_word || has_any(words, {"overlay", "dial"}) || (night && has_any(words, {"background"})))
-        return Style::overlay;
-    if (has_any(words, {"flag"})) return Style::flag;
-    if (has_any(words, {"guard"})) return has_any(words, {"open"}) ? Style::guard_open : Style::guard_closed;
-    if (has_any(words, {"pressed", "push"})) return Style::button_pressed;
-    if (has_any(words, {"light", "lamp", "legend", "amber", "blue", "red", "green", "annunciator", "message"}))
-        return Style::lamp;
-    if (has_any(words, {"switch", "selector", "lever", "knob", "handle", "button"})) return Style::position;
-    for (const std::string& w : words)
-        if (position_words.count(w) != 0) return Style::position;
-    return Style::lamp;
-}
-
-bool contains(const Rect& r, int32_t x, int32_t y) {
-    return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
-}
-
-// The clickable area an element sits in: one starting where it starts, or
-// the smallest that holds its corner.
-const Rect* area_of(const GaugePlan& gauge, int32_t x, int32_t y) {
-    const Rect* best = nullptr;
-    for (const Rect& r : gauge.areas)
-        if (r.x == x && r.y == y && r.width > 0 && r.height > 0) return &r;
-    for (const Rect& r : gauge.areas)
-        if (contains(r, x + 1, y + 1) && (best == nullptr || r.width * r.height < best->width * best->height))
-            best = &r;
-    return best;
-}
-
-// The room to the right of (x, y) before the next element on about the same row.
-int32_t room_right(const GaugePlan& gauge, const ElementPlan& self) {
-    int32_t room = gauge.width - self.x;
-    for (const ElementPlan& other : gauge.elements) {
-        if (other.index == 0 || other.index == self.index || other.x <= self.x) continue;
-        if (std::abs(other.y - self.y) > 8) continue;
-        room = std::min(room, other.x - self.x);
-    }
-    return room;
-}
-
-int32_t clamp_size(double value, int32_t low, int32_t high) {
-    return static_cast<int32_t>(std::clamp(std::lround(value), static_cast<long>(low), static_cast<long>(high)));
-}
-
-void size_needle_like(GaugePlan& gauge, ElementPlan& e) {
-    // The dial reaches the nearer side of the gauge.
-    double radius = std::min<double>(e.x, gauge.width - e.x) - 3.0;
-    // ...and leaves room for the dials of the other pivots.
-    for (const ElementPlan& other : gauge.elements) {
-        if (other.kind != element_needle && other.kind != element_sprite) continue;
-        if (other.x == e.x && other.y == e.y) continue;
-        radius = std::min(radius, std::hypot(other.x - e.x, other.y - e.y) / 2.0 - 2.0);
-    }
-    radius = std::clamp(radius, 8.0, 110.0);
-    const bool hour = e.name.find("hour") != std::string::npos;
-    e.radius = radius;
-    switch (e.style) {
-        case Style::needle: {
-            double length = radius * (hour ? 0.55 : 0.82);
-            if (e.name.find("counter") != std::string::npos) length = radius * 0.3;
-            const int32_t w = std::max<int32_t>(6, static_cast<int32_t>(length / 12.0) / 2 * 2);
-            const int32_t tail = static_cast<int32_t>(length * 0.2);
-            e.width = w;
-            e.height = static_cast<int32_t>(length) + tail;
-            e.pivot_x = w / 2.0;
-            e.pivot_y = static_cast<int32_t>(length);
-            break;
-        }
-        case Style::bug:
-        case Style::flag: {
-            e.width = e.style == Style::bug ? 12 : 16;
-            e.height = static_cast<int32_t>(radius) + 2;
-            e.pivot_x = e.width / 2.0;
-            e.pivot_y = e.height;
-            break;
-        }
-        case Style::knob: {
-            const int32_t r = clamp_size(radius * 0.5, 6, 30);
-            e.radius = r;
-            e.width = e.height = 2 * r;
-            e.pivot_x = e.pivot_y = r;
-            break;
-        }
-        case Style::sphere:
-        case Style::ring: {
-            const int32_t r = clamp_size(radius * (e.style == Style::ring ? 0.95 : 0.8), 8, 110);
-            e.radius = r;
-            e.width = e.height = 2 * r;
-            e.pivot_x = e.pivot_y = r;
-            break;
-        }
-        default: {   // a sprite marker: a bar through its centre
-            const int32_t half = clamp_size(radius * 0.6, 6, 60);
-            e.width = 2 * half;
-            e.height = 6;
-            e.pivot_x = half;
-            e.pivot_y = 3;
-            break;
-        }
-    }
-}
-
-void size_element(GaugePlan& gauge, ElementPlan& e) {
-    if (e.kind == element_needle || e.kind == element_sprite) {
-        size_needle_like(gauge, e);
-        return;
-    }
-    const int32_t right = std::max<int32_t>(4, gauge.width - e.x);
-    switch (e.style) {
-        case Style::drum: {
-            int32_t pitch = room_right(gauge, e);
-            if (pitch > 30 || pitch < 6) {
-                pitch = 12;
-                for (const ElementPlan& other : gauge.elements)
-                    if (other.style == Style::drum && other.index != e.index && other.y == e.y && other.x < e.x)
-                        pitch = std::min<int32_t>(pitch == 12 ? 30 : pitch, e.x - other.x);
-                if (pitch > 30 || pitch < 6) pitch = 12;
-            }
-            e.width = pitch;
-            const int32_t face = clamp_size(pitch * 1.45, 10, 36);
-            e.faces = 10;
-            e.height = face * (e.faces + 1);
-            e.window = {e.x, e.y, e.width, face};
-            e.unit_x = 1.0;
-            e.unit_y = -face;
-            return;
-        }
-        case Style::card: {
-            const int32_t window = std::max<int32_t>(20, gauge.width - 2 * e.x);
-            e.width = 360 + window;
-            e.height = 22;
-            e.window = {e.x, e.y, window, e.height};
-            e.unit_x = -1.0;
-            e.unit_y = 1.0;
-            return;
-        }
-        case Style::marker: {
-            const bool lever = e.name.find("lever") != std::string::npos || e.name.find("handle") != std::string::npos;
-            const bool bar = e.name.find("bar") != std::string::npos;
-            if (lever) {
-                e.width = std::min<int32_t>(right, 40);
-                e.height = 16;
-            } else if (bar) {
-                e.width = std::max<int32_t>(10, std::min<int32_t>(gauge.width - 2 * e.x, 120));
-                e.height = 5;
-            } else {
-                e.width = e.height = std::min<int32_t>(right, 12);
-            }
-            return;
-        }
-        case Style::display:
-            e.width = std::min<int32_t>(right, static_cast<int32_t>(e.text_capacity) * 8 + 4);
-            e.height = 16;
-            return;
-        case Style::overlay:
-            e.width = std::max<int32_t>(4, gauge.width - e.x);
-            e.height = 0;   // the gauge's height, once known
-            return;
-        default: break;
-    }
-    if (const Rect* area = area_of(gauge, e.x, e.y)) {
-        e.width = std::max<int32_t>(6, area->x + area->width - e.x);
-        e.height = std::max<int32_t>(6, area->y + area->height - e.y);
-        return;
-    }
-    const int32_t room = std::max<int32_t>(6, room_right(gauge, e) - 2);
-    if (e.style == Style::position) {
-        e.width = std::min<int32_t>(room, 30);
-        e.height = 40;
-    } else if (e.style == Style::flag) {
-        e.width = std::min<int32_t>(room, 36);
-        e.height = 14;
-    } else {
-        e.width = std::min<int32_t>(room, 60);
-        e.height = e.width < 20 ? e.width : 22;
-    }
-}
-
-int32_t content_bottom(const GaugePlan& gauge) {
-    int32_t bottom = 0;
-    for (const Rect& r : gauge.areas) bottom = std::max(bottom, r.y + r.height);
-    for (const ElementPlan& e : gauge.elements) {
-        if (e.index == 0 || e.style == Style::overlay) continue;
-        if (e.kind == element_needle || e.kind == element_sprite) {
-            bottom = std::max(bottom, e.y + static_cast<int32_t>(std::max(e.radius, 8.0)) + 3);
-        } else if (e.style == Style::drum) {
-            bottom = std::max(bottom, e.window.y + e.window.height + 3);
-        } else if (e.style == Style::card) {
-            bottom = std::max(bottom, e.y + e.height + 3);
-        } else {
-            bottom = std::max(bottom, e.y + e.height);
-        }
-    }
-    return bottom;
-}
-
-std::vector<std::string> raw_words(const std::string& name) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : name + "_") {
-        if (c != '_') {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
-// A switch's pictures are captioned with what tells them apart: the words
-// that every position picture of the gauge starts with are left out
-// ("alternator_switch_on" reads ON).
-void caption_positions(GaugePlan& gauge) {
-    std::vector<std::vector<std::string>> names;
-    for (const ElementPlan& e : gauge.elements)
-        if (e.style == Style::position) names.push_back(raw_words(e.name));
-    if (names.size() < 2) return;
-    std::size_t common = 0;
-    while (true) {
-        bool same = common < names[0].size();
-        for (const auto& words : names) same = same && common + 1 < words.size() && words[common] == names[0][common];
-        if (!same) break;
-        ++common;
-    }
-    for (ElementPlan& e : gauge.elements) {
-        if (e.style != Style::position) continue;
-        std::vector<std::string> words = raw_words(e.name);
-        words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min(common, words.size())));
-        std::vector<std::string> lowered;
-        for (const std::string& w : words) {
-            std::string l;
-            for (const char c : w) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            lowered.push_back(l);
-        }
-        const std::string caption = caption_of(lowered);
-        if (!caption.empty()) e.caption = caption;
-    }
-}
-
-std::string title_of(const GaugeDescriptor& gauge, const std::string& short_name) {
-    if (gauge.mouse_areas != nullptr) {
+// The only place that reads the module's records: a gauge's name, width,
+// click areas, tooltip and its elements' kinds, positions, needle tables.
+GaugePlan read_gauge(const GaugeDescriptor& descriptor, std::size_t index, ElementNames names) {
+    GaugePlan gauge;
+    gauge.index = index;
+    gauge.name = descriptor.name != nullptr ? descriptor.name : "";
+    gauge.short_name = short_name_of(gauge.name);
+    gauge.width = static_cast<int32_t>(std::clamp<uint32_t>(descriptor.width_mm, 1, 2048));
+    if (descriptor.mouse_areas != nullptr) {
         std::size_t n = 0;
-        for (const MouseArea* a = gauge.mouse_areas; a->kind != area_list_close && n < record_limit; ++a, ++n)
-            if (a->kind == area_tooltip && a->tooltip_text != nullptr) return a->tooltip_text;
+        for (const MouseArea* a = descriptor.mouse_areas; a->kind != area_list_close && n < record_limit; ++a, ++n) {
+            if (a->kind == area_clickable) gauge.areas.push_back({a->x, a->y, a->width, a->height});
+            if (a->kind == area_tooltip && a->tooltip_text != nullptr && gauge.title.empty()) gauge.title = a->tooltip_text;
+        }
     }
-    std::string title;
-    for (const std::string& w : words_of(short_name)) {
-        if (w == "dl7w") continue;
-        if (!title.empty()) title += ' ';
-        for (const char c : w) title += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::vector<std::string> element_names =
+        split_names(names != nullptr ? names(static_cast<uint32_t>(index)) : nullptr);
+    const Element* element = descriptor.elements != nullptr ? descriptor.elements[0] : nullptr;
+    for (std::size_t i = 0; element != nullptr && i < record_limit; ++i) {
+        ElementPlan e;
+        e.index = i;
+        e.name = i < element_names.size() && !element_names[i].empty() ? element_names[i] : "element" + std::to_string(i);
+        e.kind = element->header.kind;
+        e.bitmap = element->header.bitmap;
+        e.x = element->header.x;
+        e.y = element->header.y;
+        if (e.kind == element_needle && element->needle.table != nullptr)
+            e.table.assign(element->needle.table, element->needle.table + std::min<uint32_t>(element->needle.points, 64));
+        if (e.kind == element_string) e.text_capacity = std::min<uint32_t>(text_buffer_size(*element), 64);
+        gauge.elements.push_back(e);
+        element = element->header.next != nullptr ? element->header.next[0] : nullptr;
     }
-    return title;
+    return gauge;
+}
+
+// The picture an element without a row gets while the table is incomplete.
+ArtRow stand_in_row(const ElementPlan& e) {
+    ArtRow row;
+    row.file = "(no row)";
+    row.element = e.name;
+    row.colour = "-";
+    if (e.index == 0) {
+        row.kind = "plate";
+    } else if (e.kind == element_needle) {
+        row.kind = "needle";
+        row.keys["length"] = "30";
+    } else if (e.kind == element_string) {
+        row.kind = "display";
+    } else {
+        row.kind = "blank";
+    }
+    return row;
+}
+
+int32_t whole(double value) { return static_cast<int32_t>(std::lround(value)); }
+
+// Sizes, pivots and windows from the row and the module's element kind.
+void place(ElementPlan& e, const GaugePlan& gauge) {
+    const ArtRow& row = e.row;
+    int w = 0, h = 0;
+    const bool sized = row.size("size", w, h);
+    e.width = sized ? w : 1;
+    e.height = sized ? h : 1;
+    e.caption = row.text;
+    e.colour = lit_colour(row.colour == "-" ? (e.art_kind == "lamp" || e.art_kind == "jewel" ? "white" : "-") : row.colour);
+    const std::string& k = e.art_kind;
+    if (k == "needle" || k == "bug") {
+        const double length = std::max(2.0, row.number("length", 30));
+        const double tail = row.number("tail", k == "needle" && row.key("style") != "triangle" ? length * 0.18 : 0);
+        const int32_t width = k == "bug" ? 12 : std::max<int32_t>(6, whole(length / 9.0) / 2 * 2 + 2);
+        e.width = sized ? w : width;
+        e.height = sized ? h : whole(length + tail);
+        e.pivot_x = e.width / 2.0;
+        e.pivot_y = std::min<double>(e.height, length);
+        e.radius = row.number("dial", length);
+    } else if (k == "display") {
+        e.width = sized ? w : std::max<int32_t>(8, std::min<int32_t>(gauge.width - e.x, e.text_capacity * 8 + 4));
+        e.height = sized ? h : 16;
+    } else if (k == "blank") {
+        e.width = e.height = 1;
+    } else if (k == "overlay" || (!sized && (k == "plate" || e.index == 0))) {
+        // An overlay always covers its whole gauge: the gauge takes its panel.cfg box's shape.
+        e.width = std::max<int32_t>(1, gauge.width - e.x);
+        e.height = std::max<int32_t>(1, gauge.height - e.y);
+    }
+    switch (e.kind) {
+        case element_needle:
+            if (k != "needle" && k != "bug") {   // a flag or knob turning with a needle's value
+                e.pivot_x = e.width / 2.0;
+                e.pivot_y = row.has("length") ? row.number("length", 0) : e.height / 2.0;
+                e.radius = std::max(e.width, e.height) / 2.0;
+            }
+            break;
+        case element_sprite:
+            e.pivot_x = e.width / 2.0;
+            e.pivot_y = e.height / 2.0;
+            e.radius = std::min(e.width, e.height) / 2.0;
+            break;
+        case element_moving_image:
+        case element_slider:
+            if (k == "drum") {
+                e.faces = std::max(1, static_cast<int>(row.number("faces", 10)));
+                e.step = std::max(1, static_cast<int>(row.number("step", e.height)));
+                // The window shows one face: a size as tall as the whole strip is read as the strip's.
+                e.window = {e.x, e.y, e.width, std::min(e.height, e.step)};
+                e.height = e.step * e.faces;   // the row lists a roll-over face when the drum has one
+                e.unit_x = 1.0;
+                e.unit_y = -e.step;
+            } else if (k == "card" || k == "tape") {
+                const double step = row.number("step", 1.0);
+                e.window = {e.x, e.y, e.width, e.height};
+                if (k == "card") {
+                    e.width = whole(360 * step) + e.window.width;
+                    e.unit_x = -step;
+                } else {
+                    e.height = whole(e.height * 3);
+                    e.unit_y = step;
+                }
+            }
+            break;
+        default: break;
+    }
+    e.width = std::clamp(e.width, 1, 4096);
+    e.height = std::clamp(e.height, 1, 4096);
+}
+
+std::map<std::string, std::pair<int32_t, int32_t>> read_plate_sizes(const std::string& path) {
+    std::map<std::string, std::pair<int32_t, int32_t>> sizes;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string name, size;
+        if (!(fields >> name >> size) || name[0] == '#') continue;
+        const std::size_t x = size.find('x');
+        if (x == std::string::npos) continue;
+        sizes[name] = {std::atoi(size.substr(0, x).c_str()), std::atoi(size.substr(x + 1).c_str())};
+    }
+    return sizes;
+}
+
+// Where the overlay's window places the other gauges, in the overlay's pixels.
+void find_holes(GaugePlan& gauge, const std::vector<PanelBox>& boxes) {
+    for (const PanelBox& box : boxes) {
+        if (box.name != gauge.name || box.width <= 0) continue;
+        const double scale_x = gauge.width / box.width;
+        const double scale_y = box.height > 0 ? gauge.height / box.height : scale_x;
+        for (const PanelBox& other : boxes) {
+            if (other.window != box.window || other.name == box.name) continue;
+            const double height = other.height > 0 ? other.height : other.width;   // unknown: assume square
+            gauge.holes.push_back({whole((other.x - box.x) * scale_x), whole((other.y - box.y) * scale_y),
+                                   whole(other.width * scale_x), whole(height * scale_y)});
+        }
+        return;
+    }
 }
 
 }  // namespace
+
+std::vector<PanelBox> parse_panel_boxes(const std::string& text) {
+    std::vector<PanelBox> boxes;
+    std::istringstream in(text);
+    std::string line, window;
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+            window = line.substr(1, line.size() - 2);
+            continue;
+        }
+        if (line.rfind("gauge", 0) != 0) continue;
+        const std::size_t equals = line.find('='), bang = line.find('!');
+        if (equals == std::string::npos || bang == std::string::npos || bang < equals) continue;
+        std::vector<std::string> fields;
+        std::istringstream parts(line.substr(bang + 1));
+        std::string field;
+        while (std::getline(parts, field, ',')) fields.push_back(trim(field));
+        if (fields.size() < 4) continue;
+        PanelBox box;
+        box.window = window;
+        box.name = fields[0];
+        box.x = std::atof(fields[1].c_str());
+        box.y = std::atof(fields[2].c_str());
+        box.width = std::atof(fields[3].c_str());
+        box.height = fields.size() > 4 ? std::atof(fields[4].c_str()) : 0;
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+std::vector<PanelBox> read_panel_boxes(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_panel_boxes(text.str());
+}
 
 std::string short_name_of(const std::string& name_string) {
     std::string name = name_string;
@@ -405,73 +263,112 @@ double needle_angle(const std::vector<NeedlePoint>& table, double value) {
     return low.angle_degrees;
 }
 
-std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names) {
+std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names, const PlanInputs& inputs,
+                                   std::vector<std::string>& problems) {
     std::vector<GaugePlan> plans;
+    std::map<std::string, std::size_t> gauge_of;
     for (std::size_t g = 0; g < gauge_count && linkage.gauges[g] != nullptr; ++g) {
-        const GaugeDescriptor& descriptor = *linkage.gauges[g];
-        GaugePlan gauge;
-        gauge.index = g;
-        gauge.name = descriptor.name != nullptr ? descriptor.name : "";
-        gauge.short_name = short_name_of(gauge.name);
-        gauge.title = title_of(descriptor, gauge.short_name);
-        gauge.width = static_cast<int32_t>(std::clamp<uint32_t>(descriptor.width_mm, 1, 2048));
-        if (descriptor.mouse_areas != nullptr) {
-            std::size_t n = 0;
-            for (const MouseArea* a = descriptor.mouse_areas; a->kind != area_list_close && n < record_limit; ++a, ++n)
-                if (a->kind == area_clickable) gauge.areas.push_back({a->x, a->y, a->width, a->height});
+        plans.push_back(read_gauge(*linkage.gauges[g], g, names));
+        gauge_of[plans.back().short_name] = g;
+    }
+    // Each row to its element, once. The sample rows a developer paints
+    // against give way, gauge by gauge, to the row files.
+    const auto is_sample = [](const ArtRow& row) {
+        return std::filesystem::path(row.file).filename() == sample_file;
+    };
+    std::set<std::string> covered;
+    for (const ArtRow& row : inputs.table.rows)
+        if (!is_sample(row)) covered.insert(row.gauge);
+    std::map<std::pair<std::size_t, std::size_t>, const ArtRow*> row_of;
+    for (const ArtRow& row : inputs.table.rows) {
+        if (is_sample(row) && covered.count(row.gauge) != 0) continue;
+        const auto gauge = gauge_of.find(row.gauge);
+        if (gauge == gauge_of.end()) {
+            problems.push_back(row.where() + ": no gauge '" + row.gauge + "'");
+            continue;
         }
-        const std::vector<std::string> element_names =
-            split_names(names != nullptr ? names(static_cast<uint32_t>(g)) : nullptr);
-        const Element* element = descriptor.elements != nullptr ? descriptor.elements[0] : nullptr;
-        for (std::size_t i = 0; element != nullptr && i < record_limit; ++i) {
-            ElementPlan e;
-            e.index = i;
-            e.name = i < element_names.size() && !element_names[i].empty() ? element_names[i]
-                                                                            : "element" + std::to_string(i);
-            e.kind = element->header.kind;
-            e.bitmap = element->header.bitmap;
-            e.x = element->header.x;
-            e.y = element->header.y;
-            if (e.kind == element_needle && element->needle.table != nullptr)
-                e.table.assign(element->needle.table, element->needle.table + std::min<uint32_t>(element->needle.points, 64));
-            if (e.kind == element_string) e.text_capacity = std::min<uint32_t>(text_buffer_size(*element), 64);
-            std::vector<std::string> words = words_of(e.name);
-            // Words the gauge's own name adds, for a lone "light".
-            std::vector<std::string> with_gauge = words;
-            for (const std::string& w : words_of(gauge.short_name)) with_gauge.push_back(w);
-            e.style = style_of(*element, i, words);
-            e.night = has_any(words, {"night", "lit"});
-            e.caption = caption_of(words);
-            if (e.caption.empty() || e.caption == "BACKGROUND" || e.style == Style::lamp) {
-                if (e.caption.empty() || has_any(words, {"background"})) e.caption = caption_of(words_of(gauge.short_name));
-            }
-            e.colour = lamp_colour(e.caption == caption_of(words) ? words : with_gauge);
-            gauge.elements.push_back(e);
-            element = element->header.next != nullptr ? element->header.next[0] : nullptr;
+        const std::vector<ElementPlan>& elements = plans[gauge->second].elements;
+        const auto element = std::find_if(elements.begin(), elements.end(),
+                                          [&](const ElementPlan& e) { return e.name == row.element; });
+        if (element == elements.end()) {
+            problems.push_back(row.where() + ": gauge '" + row.gauge + "' has no element '" + row.element + "'");
+            continue;
         }
-        caption_positions(gauge);
-        for (ElementPlan& e : gauge.elements)
-            if (e.index != 0) size_element(gauge, e);
-        // A second pass: drums size from their neighbours, which are now placed.
-        int32_t height = content_bottom(gauge);
-        if (!gauge.elements.empty() && gauge.elements[0].style == Style::lamp) {
-            height = std::max(height, std::clamp(gauge.width / 3, 15, 40));
+        const auto key = std::make_pair(gauge->second, element->index);
+        if (row_of.count(key) != 0) {
+            problems.push_back(row.where() + ": a second row for " + row.gauge + " " + row.element + " (first at " +
+                               row_of[key]->where() + ")");
+            continue;
         }
-        if (height == 0) height = std::clamp(gauge.width * 3 / 5, 15, 160);
-        gauge.height = std::clamp(height + 4, 15, 1024);
+        row_of[key] = &row;
+    }
+    const auto plate_sizes = read_plate_sizes(inputs.plate_sizes_path);
+    for (GaugePlan& gauge : plans) {
         for (ElementPlan& e : gauge.elements) {
-            if (e.index == 0) {
-                e.width = gauge.width - std::max<int32_t>(0, e.x);
-                e.height = gauge.height - std::max<int32_t>(0, e.y);
-            } else if (e.style == Style::overlay) {
-                e.height = std::max<int32_t>(4, gauge.height - e.y);
+            const auto found = row_of.find({gauge.index, e.index});
+            if (found != row_of.end()) {
+                e.row = *found->second;
+            } else {
+                problems.push_back(gauge.short_name + " " + e.name + ": no row" +
+                                   (inputs.fallback ? " (drawn as a stand-in)" : ""));
+                e.row = stand_in_row(e);
+                e.row.gauge = gauge.short_name;
             }
-            e.width = std::max<int32_t>(1, e.width);
-            e.height = std::max<int32_t>(1, e.height);
+            e.night = e.row.kind == "night";
+            e.art_kind = e.night ? e.row.key("of") : e.row.kind;
+            // A gauge's background is its plate even where a row calls it blank: the
+            // host draws it under everything, and an empty one leaves a hole in the panel.
+            if (e.index == 0 && e.art_kind == "blank") e.art_kind = "plate";
         }
-        plans.push_back(std::move(gauge));
+        // The background's height: its row's size, else the layout's, else what holds the elements.
+        int w = 0, h = 0;
+        const auto listed = plate_sizes.find(gauge.short_name);
+        if (!gauge.elements.empty() && gauge.elements[0].row.size("size", w, h)) {
+            gauge.height = h;
+        } else if (listed != plate_sizes.end()) {
+            gauge.height = listed->second.second;
+        }
+        for (ElementPlan& e : gauge.elements)
+            if (e.index != 0) place(e, gauge);
+        int32_t bottom = gauge.height;
+        for (const ElementPlan& e : gauge.elements) {
+            if (e.index == 0 || e.art_kind == "blank") continue;
+            if (e.window.width > 0) bottom = std::max(bottom, e.window.y + e.window.height);
+            else if (e.kind == element_needle || e.kind == element_sprite)
+                bottom = std::max(bottom, e.y + whole(std::max(e.radius, 4.0)));
+            else bottom = std::max(bottom, e.y + e.height);
+        }
+        gauge.height = std::clamp(bottom, 1, 2048);
+        const bool overlay = !gauge.elements.empty() && gauge.elements[0].art_kind == "overlay";
+        if (overlay) {
+            // An overlay covers its panel.cfg box exactly, so its holes fall on the gauges.
+            for (const PanelBox& box : inputs.boxes)
+                if (box.name == gauge.name && box.width > 0 && box.height > 0)
+                    gauge.height = std::clamp(whole(box.height * gauge.width / box.width), 1, 2048);
+            find_holes(gauge, inputs.boxes);
+        }
+        for (ElementPlan& e : gauge.elements)
+            if (e.index == 0 || e.art_kind == "overlay" || (e.art_kind == "plate" && !e.row.has("size"))) place(e, gauge);
     }
     return plans;
+}
+
+PlanInputs project_inputs(std::vector<std::string>& problems, const std::string& table_directory) {
+    PlanInputs inputs;
+#ifdef QEROLINT_SOURCE_DIR
+    const std::string source = QEROLINT_SOURCE_DIR;
+    load_art_table(table_directory.empty() ? source + "/tools/artwork/table" : table_directory, inputs.table, problems);
+    inputs.boxes = read_panel_boxes(source + "/resources/panel/panel.cfg");
+    inputs.plate_sizes_path = source + "/tools/artwork/plate_sizes.txt";
+#endif
+    return inputs;
+}
+
+std::vector<GaugePlan> plan_gauges(const Linkage& linkage, ElementNames names) {
+    std::vector<std::string> problems;
+    PlanInputs inputs = project_inputs(problems);
+    inputs.fallback = true;
+    return plan_gauges(linkage, names, inputs, problems);
 }
 
 }  // namespace qerolint::artwork
