@@ -15,7 +15,7 @@
 namespace qerolint::bench {
 namespace {
 
-constexpr uint32_t plate = 0xFF3E4448;   // the plate colour, ARGB
+constexpr uint32_t plate = 0xFF7A3E90;   // a colour no gauge paints, ARGB
 constexpr uint32_t mark = 0xFFEC2D23;    // a red square in the plate's corner
 
 uint32_t pixel(cairo_surface_t* surface, int x, int y) {
@@ -26,7 +26,7 @@ uint32_t pixel(cairo_surface_t* surface, int x, int y) {
 void write_background(const std::filesystem::path& path, int width, int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0x3E / 255.0, 0x44 / 255.0, 0x48 / 255.0);
+    cairo_set_source_rgb(cr, 0x7A / 255.0, 0x3E / 255.0, 0x90 / 255.0);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0xEC / 255.0, 0x2D / 255.0, 0x23 / 255.0);
     cairo_rectangle(cr, 0, 0, 8, 8);
