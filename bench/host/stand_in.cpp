@@ -274,24 +274,35 @@ void Host::run_frame() {
             sound.mix(nullptr, samples, sound_sample_rate);
         }
     }
-    const bool check = check_values_;
+    if (check_values_ || value_sink_ != nullptr) [[unlikely]] call_gauges<true>();
+    else call_gauges<false>();
+    // Frame by frame, a long step cannot overflow the device's own call log.
+    collect_sound_calls();
+}
+
+// Every placed gauge's update, then its value callbacks. Observed: each value
+// is checked or kept when asked to; the plain loop does neither.
+template <bool Observed>
+void Host::call_gauges() {
     for (const FrameGauge& gauge : frame_gauges_) {
         if (gauge.callback != nullptr) gauge.callback(gauge.descriptor, service_update, 0);
         double* sink = nullptr;
-        if (value_sink_ != nullptr) [[unlikely]] {
-            if (value_sink_->size() < module_->gauges().size()) value_sink_->resize(module_->gauges().size());
-            std::vector<double>& values = (*value_sink_)[gauge.index];
-            values.resize(static_cast<std::size_t>(gauge.end_call - gauge.first_call));
-            sink = values.data();
+        if constexpr (Observed) {
+            if (value_sink_ != nullptr) {
+                if (value_sink_->size() < module_->gauges().size()) value_sink_->resize(module_->gauges().size());
+                std::vector<double>& values = (*value_sink_)[gauge.index];
+                values.resize(static_cast<std::size_t>(gauge.end_call - gauge.first_call));
+                sink = values.data();
+            }
         }
         for (const ValueCall* call = gauge.first_call; call != gauge.end_call; ++call) {
             const double value = call->function(call->element);
-            if (sink != nullptr) sink[call - gauge.first_call] = value;
-            if (check) [[unlikely]] check_value(gauge.index, *call, value);
+            if constexpr (Observed) {
+                if (sink != nullptr) sink[call - gauge.first_call] = value;
+                if (check_values_) check_value(gauge.index, *call, value);
+            }
         }
     }
-    // Frame by frame, a long step cannot overflow the device's own call log.
-    collect_sound_calls();
 }
 
 double frames_to_advance(double seconds, double frames_per_second) {

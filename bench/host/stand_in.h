@@ -208,6 +208,8 @@ private:
     TokenSlot& token_slot(uint32_t token);
     void store_calculator(const std::string& expression, double value);
     // Off the path of the module's everyday reads, so that it needs no stack frame.
+    template <bool Observed>
+    void call_gauges();
     [[gnu::noinline]] void read_token_var_in_full(TokenVar* var);
     [[gnu::noinline]] void keep_call(uint32_t position, uint32_t argument, uint32_t param, const void* pointer);
     double other_token(uint32_t token) const;
