@@ -44,11 +44,16 @@ struct Prepared {
     std::unique_ptr<ScenarioRun> run;
     Host* host = nullptr;
 
-    explicit Prepared(Cockpit cockpit) {
+    // A cockpit that does not come up skips the benchmark (host stays null).
+    Prepared(Cockpit cockpit, benchmark::State& state) {
         run = std::make_unique<ScenarioRun>("cockpit", RunOptions{QEROLINT_DEFAULT_MODULE, nullptr}, discarded);
         const FileResult result = run->run(scenario_text(cockpit));
-        if (result.runnable && result.failed == 0) host = run->host();
-        else std::cerr << "qerolint-bench-perf: the cockpit did not come up:\n" << discarded.str();
+        if (result.runnable && result.failed == 0) {
+            host = run->host();
+            return;
+        }
+        std::cerr << "qerolint-bench-perf: the cockpit did not come up:\n" << discarded.str();
+        state.SkipWithError("the cockpit did not come up");
     }
 };
 
@@ -96,12 +101,9 @@ void replay(Host& host, const HostCall& call) {
 }
 
 void frame(benchmark::State& state, Cockpit cockpit) {
-    Prepared prepared(cockpit);
+    Prepared prepared(cockpit, state);
     Host* host = prepared.host;
-    if (host == nullptr) {
-        state.SkipWithError("the cockpit did not come up");
-        return;
-    }
+    if (host == nullptr) return;
     for (auto _ : state) {
         host->begin_step();
         host->run_frame();
@@ -148,12 +150,9 @@ void run_idle_frame_loop(const std::vector<IdleGauge>& loop) {
 }
 
 void bench_share(benchmark::State& state, Cockpit cockpit) {
-    Prepared prepared(cockpit);
+    Prepared prepared(cockpit, state);
     Host* host = prepared.host;
-    if (host == nullptr) {
-        state.SkipWithError("the cockpit did not come up");
-        return;
-    }
+    if (host == nullptr) return;
     host->record_host_calls(true);
     host->begin_step();
     host->run_frame();
@@ -178,12 +177,9 @@ BENCHMARK_CAPTURE(bench_share, busy, Cockpit::busy);
 // A simulated hour at the default rate, as one step: the time a long
 // scenario or a long monkey run takes.
 void hour(benchmark::State& state, Cockpit cockpit) {
-    Prepared prepared(cockpit);
+    Prepared prepared(cockpit, state);
     Host* host = prepared.host;
-    if (host == nullptr) {
-        state.SkipWithError("the cockpit did not come up");
-        return;
-    }
+    if (host == nullptr) return;
     const std::size_t frames = host->frames_for(3600.0);
     for (auto _ : state) {
         host->begin_step();
