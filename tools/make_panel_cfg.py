@@ -17,6 +17,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 TABLE = ROOT / "src/frame/gauge_table.def"
+ART_TABLE = ROOT / "tools/artwork/table"
 BITMAPS = ROOT / "resources/bitmaps"
 OUT = ROOT / "resources/panel/panel.cfg"
 DRAWING = ROOT / "resources/panel/backgrounds.txt"
@@ -29,6 +30,13 @@ PAD = 8            # a section frame's distance from its gauges
 
 # The buttons that close the window they sit on.
 CLOSERS = {"toggle_pan_elec2", "toggle_pan_up22", "toggle_pan_up32", "toggle_pan_ped2", "toggle_pan_fuel2"}
+
+# Warning lights whose whole picture the module hides while they are out: their
+# unlit face is painted on the window background under the box, so a dark
+# light reads as a lamp, not a hole in the panel.
+UNLIT_FACES = {"warn_lhfuelpress", "warn_rhfuelpress", "warn_lhfueltemp", "warn_rhfueltemp", "warn_ice",
+               "warn_cabinexcalt", "warn_elec", "warn_fuellevel", "warn_lhengfire", "warn_rhengfire",
+               "warn_lhoilpress", "warn_rhoilpress"}
 
 # Mimic line colours (the style guide's palette).
 COLOURS = {
@@ -44,6 +52,19 @@ def gauge_table():
         string = {"suffixed": f"orvalden {name}_dl7w", "unsuffixed": f"orvalden {name}", "bare": name}[style]
         gauges[name] = (int(index), string, int(width))
     return gauges
+
+
+def lamp_rows():
+    """Each gauge's first lamp row with a legend in the art table: (colour, text)."""
+    lamps = {}
+    row = re.compile(r'^(\w+)\s+\w+\s+lamp\s+(\w+)\s+"([^"]+)"', re.M)
+    for path in sorted(ART_TABLE.glob("*.art")):
+        for gauge, colour, text in row.findall(path.read_text()):
+            lamps.setdefault(gauge, (colour, text))
+    missing = sorted(UNLIT_FACES - lamps.keys())
+    if missing:
+        sys.exit(f"make_panel_cfg: no lamp row with a legend in {ART_TABLE.relative_to(ROOT)} for {missing}")
+    return lamps
 
 
 def bitmap_size(path):
@@ -715,9 +736,9 @@ def cfg_text(windows, gauges):
     return "\n".join(lines)
 
 
-def drawing_text(windows):
+def drawing_text(windows, lamps):
     """One block per window: its file and size, the gauge boxes (kept clear of
-    plate seams), section frames, legends and mimic lines."""
+    plate seams), section frames, unlit lamp faces, legends and mimic lines."""
     out = ["# The window backgrounds, for tools/panel/make_backgrounds.cpp. Written by tools/make_panel_cfg.py."]
     for w in windows:
         out.append(f"window {w.file} {w.size[0]} {w.size[1]}")
@@ -732,6 +753,11 @@ def drawing_text(windows):
             out.append(f"section {x} {y} {sw} {sh} {title}".rstrip())
         for x, y, align, text in w.legends:
             out.append(f"legend {x:.0f} {y:.0f} {align} {text}")
+        for name, (x, y, bw, bh) in w.boxes.items():
+            if name not in UNLIT_FACES:
+                continue
+            colour, text = lamps[name]
+            out.append(f"lamp {x} {y} {bw} {bh} {colour} {text}")
         for kind, path in w.lines:
             r, g, b = COLOURS[kind]
             width = 3 if kind in ("dc", "ac", "fuel") else 4
@@ -745,7 +771,7 @@ def main():
     SIZE = natural_sizes(gauges)
     windows = [make() for make in LAYOUT]
     check(windows, gauges)
-    outputs = {OUT: cfg_text(windows, gauges), DRAWING: drawing_text(windows)}
+    outputs = {OUT: cfg_text(windows, gauges), DRAWING: drawing_text(windows, lamp_rows())}
     if sys.argv[1:] == ["--check"]:
         stale = [str(path.relative_to(ROOT)) for path, text in outputs.items()
                  if not path.exists() or path.read_text() != text]
