@@ -352,15 +352,12 @@ def autopilot():
     w.put("panelnight_w", 0, 0)
     y = 28
     w.put("fdswide", 110, 10)
-    w.legend("fdswide", "FD MODE", "left")
     w.section("", ["fdswide"], pad=4)
     w.put("aprdy", 330, y + 24)
     w.section("AP READY", ["aprdy"], pad=4)
     w.row(["ap", "apseul"], 620, y, gap=20)
     w.section("AUTOPILOT", ["ap", "apseul"], pad=4)
     w.row(["apsurf_elev", "apsurf_ail", "apsurf_rud"], 1110, y + 30, gap=16)
-    for name, text in [("apsurf_elev", "ELEV"), ("apsurf_ail", "AIL"), ("apsurf_rud", "RUD")]:
-        w.legend(name, text, "below")
     w.section("AP TRIM", ["apsurf_elev", "apsurf_ail", "apsurf_rud"], pad=PAD + 6)
     w.put("setalt", 1370, y + 34)
     w.put("altalert", 1570, y + 52)
@@ -503,11 +500,13 @@ def tadg():
 def electrical():
     w = Window("Overhead: electrical", "10100", "electrical.bmp")
     y = MARGIN + PAD + TITLE
-    # DC network: generator and battery buses, each with its ammeters above
+    # DC network: generator and battery buses, each generator's ammeter above
+    # its contactor, the battery ammeters above their bus
     by = y + 140 + 40
     w.put("elec_bus_gen", 20, by)
     w.put("elec_bus_bat", w.right("elec_bus_gen", 40), by)
-    w.row(["elec_amp_gen1", "elec_amp_gen2"], 20 + (450 - 284) / 2, y)
+    w.put("elec_amp_gen1", 20, y)
+    w.put("elec_amp_gen2", 20 + 306 - 68, y)
     w.row(["elec_amp_batnorm", "elec_amp_batstby"], w.boxes["elec_bus_bat"][0] + (298 - 284) / 2, y)
     ry = w.below("elec_bus_gen", 40)
     w.put("elec_breaker", 20, ry)
@@ -516,47 +515,58 @@ def electrical():
     w.put("elec_dcvolt_sel", w.right("elec_volt_dc", 10), ry + 24)
     w.section("DC NETWORK", ["elec_amp_gen1", "elec_bus_gen", "elec_bus_bat", "elec_breaker", "elec_break_reset",
                              "elec_dcvolt_sel"])
-    # AC network: alternators feed the AC bus; converters and TRs hang off it
+    # AC network: the alternators either side of the AC bus, the source
+    # selector above it, the transformer-rectifiers below its TR contactors,
+    # and under them the TR lines that feed the DC buses
     ax = w.right("elec_bus_bat", 56)
     w.row(["elec_volt_ac", "elec_volt_alt", "elec_ampvolt_line1", "elec_ampvolt_line2"], ax, y, gap=10)
     w.put("elec_ac_altvoltsel", w.right("elec_ampvolt_line2"), y + 48)
-    by = w.below("elec_volt_ac", 40)
-    w.put("elec_alt_lh", ax, by)
-    w.put("elec_bus_alt", w.right("elec_alt_lh", 20), by + 44)
-    w.put("elec_alt_rh", w.right("elec_bus_alt", 20), by)
-    ty = w.below("elec_alt_lh", 40)
-    w.put("elec_tr_sw_lh", ax, ty + 28)
-    w.put("elec_bus_tr", w.right("elec_tr_sw_lh", 20), ty)
-    w.put("elec_tr_sw_rh", w.right("elec_bus_tr", 20), ty + 28)
-    w.put("elec_ac_gndpwr", w.right("elec_tr_sw_rh", 30), ty + 40)
-    cy = w.below("elec_bus_tr", 30)
-    w.put("elec_conv", ax, cy)
-    w.put("elec_ac_sw", w.right("elec_conv", 30), cy)
-    w.put("toggle_pan_elec2", w.right("elec_ac_sw", 200), cy)
+    bus_x = ax + 171 + 38
+    gy = w.below("elec_volt_ac", 24)
+    w.put("elec_ac_gndpwr", bus_x + 147 - 59, gy)
+    busy = w.below("elec_ac_gndpwr", 16)
+    w.put("elec_bus_tr", bus_x, busy)
+    w.put("elec_alt_lh", bus_x - 20 - 171, busy - 52)   # their feeds run level into the contactors
+    w.put("elec_alt_rh", w.right("elec_bus_tr", 20), busy - 52)
+    ty = w.below("elec_bus_tr", 30)
+    w.put("elec_tr_sw_lh", bus_x + 46 - 48, ty)
+    w.put("elec_tr_sw_rh", bus_x + 236 - 16, ty)
+    w.legend("elec_tr_sw_rh", "TR.2")
+    ly = w.below("elec_tr_sw_lh", 30)
+    w.put("elec_bus_alt", bus_x + 46 - 70, ly)
+    w.put("elec_ac_sw", w.right("elec_bus_alt", 30), ly - 20)
+    w.put("elec_conv", ax, ty)
+    w.put("toggle_pan_elec2", w.right("elec_ac_sw", 30), ly - 20)
     w.section("AC NETWORK", ["elec_volt_ac", "elec_ac_altvoltsel", "elec_alt_lh", "elec_alt_rh", "elec_tr_sw_lh",
-                             "elec_bus_tr", "elec_ac_gndpwr", "elec_conv", "elec_ac_sw"])
+                             "elec_bus_tr", "elec_ac_gndpwr", "elec_conv", "elec_ac_sw", "elec_bus_alt"])
     # bus bars and feeds
     w.line("dc", ("elec_bus_gen", "r", 0.3), ("elec_bus_bat", "l", 0.3))
     w.line("dc", ("elec_bus_gen", "b", 0.5), ("elec_breaker", "t", 0.5))
     w.line("dc", ("elec_bus_bat", "b", 0.3), ("elec_break_reset", "t", 0.5))
     w.line("dc", ("elec_bus_bat", "b", 0.75), ("elec_volt_dc", "t", 0.5))
-    for meter, bus in [("elec_amp_gen1", "elec_bus_gen"), ("elec_amp_gen2", "elec_bus_gen"),
-                       ("elec_amp_batnorm", "elec_bus_bat"), ("elec_amp_batstby", "elec_bus_bat")]:
+    for meter, bus, at in [("elec_amp_gen1", "elec_bus_gen", 66), ("elec_amp_gen2", "elec_bus_gen", 306),
+                           ("elec_amp_batnorm", "elec_bus_bat", None), ("elec_amp_batstby", "elec_bus_bat", None)]:
         mx, _my, mw, _mh = w.boxes[meter]
         bx, _by, bw, _bh = w.boxes[bus]
-        w.line("dc", (meter, "b"), (bus, "t", (mx + mw / 2 - bx) / bw))
-    w.line("ac", ("elec_alt_lh", "r", 0.5), ("elec_bus_alt", "l", 0.5))
-    w.line("ac", ("elec_alt_rh", "l", 0.5), ("elec_bus_alt", "r", 0.5))
-    w.line("ac", ("elec_ac_gndpwr", "t", 0.5), ("elec_bus_alt", "b", 0.9))
-    w.line("ac", ("elec_bus_alt", "b", 0.3), ("elec_bus_tr", "t", 0.5))
-    w.line("ac", ("elec_tr_sw_lh", "r", 0.5), ("elec_bus_tr", "l", 0.5))
-    w.line("ac", ("elec_tr_sw_rh", "l", 0.5), ("elec_bus_tr", "r", 0.5))
-    w.line("ac", ("elec_bus_tr", "b", 0.2), ("elec_conv", "t", 0.7))
-    w.line("ac", ("elec_bus_tr", "b", 0.6), ("elec_ac_sw", "t", 0.5))
-    # the transformer-rectifiers feed the DC network
-    tx, tyy, _tw, th = w.boxes["elec_tr_sw_lh"]
+        w.line("dc", (meter, "b"), (bus, "t", (at if at is not None else mx + mw / 2 - bx) / bw))
+    # the alternators and ground power into the AC bus at their contactors
+    w.line("ac", ("elec_alt_lh", "r", 0.4), ("elec_bus_tr", "l", 0.2))
+    w.line("ac", ("elec_alt_rh", "l", 0.4), ("elec_bus_tr", "r", 0.2))
+    w.line("ac", ("elec_ac_gndpwr", "b"), ("elec_bus_tr", "t"))
+    # the transformer-rectifiers off the TR contactors into the TR lines
+    tr_w = w.boxes["elec_bus_tr"][2]
+    line_w = w.boxes["elec_bus_alt"][2]
+    for switch, at, line_at in [("elec_tr_sw_lh", 46, 70), ("elec_tr_sw_rh", 236, 310)]:
+        sx, _sy, sw, _sh = w.boxes[switch]
+        w.line("ac", ("elec_bus_tr", "b", at / tr_w), (switch, "t", (bus_x + at - sx) / sw))
+        w.line("dc", (switch, "b", (bus_x + at - sx) / sw), ("elec_bus_alt", "t", line_at / line_w))
+    # the 26 V transformers off the AC bus
+    w.line("ac", ("elec_bus_tr", "b", 0.97), ("elec_ac_sw", "t", 0.5))
+    # the TR lines feed the DC network's battery buses, between the two networks
+    lx, lyy, _lw, lh = w.boxes["elec_bus_alt"]
     bx, byy, bw, bh = w.boxes["elec_bus_bat"]
-    w.line("dc", ("elec_tr_sw_lh", "l", 0.5), (ax - 28, tyy + th / 2), (ax - 28, byy + bh * 0.7), ("elec_bus_bat", "r", 0.7))
+    gap_x = (bx + bw + ax) / 2 + 4
+    w.line("dc", ("elec_bus_alt", "l", 0.3), (gap_x, lyy + lh * 0.3), (gap_x, byy + bh * 0.7), ("elec_bus_bat", "r", 0.7))
     w.fit()
     return w
 
