@@ -581,16 +581,19 @@ def hydraulics():
     w.put("hydrau_level", 263, y + 38)
     w.put("hydrau_bluepress", 397, y)
     w.put("hydrau_yellowpress", 522, y + 17)
-    w.put("hydrau_brakes", 20, w.below("hydrau_greenpress", 60))
+    # the brake gauges: normal (green) system on top, emergency (red) below
+    w.put("hydrau_brakes", 110, w.below("hydrau_greenpress", 60))
     w.put("hydrau_warnlights", 440, w.below("hydrau_greenpress", 150))
     w.section("HYDRAULICS", ["hydrau_redpress", "hydrau_greenpress", "hydrau_yellowpress", "hydrau_warnlights",
                              "hydrau_brakes"])
     w.line("green", ("hydrau_level", "l", 0.5), ("hydrau_greenpress", "r", 0.55))
     w.line("blue", ("hydrau_level", "r", 0.5), ("hydrau_bluepress", "l", 0.55))
     brakes_x, _by, brakes_w, _bh = w.boxes["hydrau_brakes"]
-    for kind in ("red", "green"):
-        gx, _gy, gw, _gh = w.boxes[f"hydrau_{kind}press"]
-        w.line(kind, (f"hydrau_{kind}press", "b"), ("hydrau_brakes", "t", (gx + gw / 2 - brakes_x) / brakes_w))
+    gx, _gy, gw, _gh = w.boxes["hydrau_greenpress"]
+    w.line("green", ("hydrau_greenpress", "b"), ("hydrau_brakes", "t", (gx + gw / 2 - brakes_x) / brakes_w))
+    rx, _ry, rw, _rh = w.boxes["hydrau_redpress"]
+    _bx, by, _bw, bh = w.boxes["hydrau_brakes"]
+    w.line("red", ("hydrau_redpress", "b"), (rx + rw / 2, by + bh * 0.75), ("hydrau_brakes", "l", 0.75))
     exit_x, run_y = w.right("hydrau_yellowpress", 40), w.below("hydrau_bluepress", 40)
     for n, kind in enumerate(("blue", "yellow")):
         gx, _gy, gw, _gh = w.boxes[f"hydrau_{kind}press"]
@@ -623,30 +626,25 @@ def fuel():
     for tank, x in cols.items():
         w.put(f"fuel_qtty_{tank}", x, y)
         w.put(f"fuel_testsw_{tank}", x + 114, y + 40)
-        w.legend(f"fuel_testsw_{tank}", "TEST", "below")
     py = w.below("fuel_qtty_main_left", 8)
     w.put("fuel_lowlvl_lh", 240, py)
     w.put("fuel_lowlvl_rh", 512, py)
-    w.legend("fuel_lowlvl_lh", "LOW LEVEL", "left")
-    w.legend("fuel_lowlvl_rh", "LOW LEVEL")
     w.section("FUEL QUANTITY", [f"fuel_qtty_{t}" for t in cols] + ["fuel_testsw_aux_right", "fuel_lowlvl_lh"])
-    sy = py + 110
+    sy = py + 130   # the lit overlay's top clear of the section title
     w.put("fuel_pumps_lh", 130, sy)
     w.put("fuel_valves_lh", 250, sy + 6)
     w.put("fuel_crossfeed", 380, sy + 6)
     w.put("fuel_valves_rh", 468, sy + 6)
     w.put("fuel_pumps_rh", 574, sy)
-    w.put("fuel_bp_left", 60, sy - 20)
-    w.put("fuel_bp_right", 710, sy - 20)
-    w.label(77, sy - 30, "LP 1")
-    w.label(727, sy - 30, "LP 2")
+    w.put("fuel_bp_left", 60, sy - 40)
+    w.put("fuel_bp_right", 710, sy - 40)
+    w.label(77, sy - 50, "LP 1")
+    w.label(727, sy - 50, "LP 2")
     w.put("fuel_panlight", 125, sy - 40)   # overlay: the panel's lit picture
     ly = w.below("fuel_pumps_lh", 30)
     w.put("fuel_lowpress_lh", 280, ly)
     w.put("fuel_press", 352, ly)
     w.put("fuel_lowpress_rh", 487, ly)
-    w.legend("fuel_lowpress_lh", "LOW PRESS", "left")
-    w.legend("fuel_lowpress_rh", "LOW PRESS")
     ty = w.below("fuel_press", 24)
     w.put("fuel_temp_left", 200, ty)
     w.put("fuel_temp_right", 480, ty)
