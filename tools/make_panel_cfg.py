@@ -285,16 +285,12 @@ def main_panel():
     w.put("oil_testsw_left", ex + 4, y + 30)
     w.put("oil_press", ex + 69, y)
     w.put("oil_testsw_right", ex + 216, y + 30)
-    w.legend("oil_testsw_left", "TEST", "below")
-    w.legend("oil_testsw_right", "TEST", "below")
     w.section("ENGINES", ["epr1", "epr2", "oil_qtty_left", "oil_qtty_right", "oil_press", "oil_testsw_left"])
     fx = ex + 290
     w.put("fffu_1", fx, top)
     w.put("fffu_2", fx, top + 237)
     w.put("Reset_fu_1", fx - 34, top + 180)
     w.put("Reset_fu_2", fx - 34, top + 417)
-    w.legend("Reset_fu_1", "RST", "below")
-    w.legend("Reset_fu_2", "RST", "below")
     w.section("FUEL FLOW / USED", ["fffu_1", "fffu_2", "Reset_fu_1"])
     # flight-control positions and spoilers, below the fuel flow
     cy = top + 510
