@@ -272,7 +272,7 @@ def main_panel():
                    "testgauge2k", "gpws_ind", "horiz_sec", "ralt", "dmeinst"])
 
     # engine stack: the left engine left of the right one, row by row
-    ex = 1156
+    ex = 1152
     rows = [("epr1", "epr2", "EPR"), ("eng_n1_left", "eng_n1_right", "N1"),
             ("eng_temp_left", "eng_temp_right", "EGT"), ("eng_n2_left", "eng_n2_right", "N2"),
             ("oil_temp_left", "oil_temp_right", "OIL T"), ("oil_qtty_left", "oil_qtty_right", "OIL Q")]
@@ -286,19 +286,19 @@ def main_panel():
     w.put("oil_press", ex + 69, y)
     w.put("oil_testsw_right", ex + 216, y + 30)
     w.section("ENGINES", ["epr1", "epr2", "oil_qtty_left", "oil_qtty_right", "oil_press", "oil_testsw_left"])
-    fx = ex + 290
+    fx = ex + 298     # its plate clear of the engines' plate
     w.put("fffu_1", fx, top)
     w.put("fffu_2", fx, top + 237)
-    w.put("Reset_fu_1", fx - 34, top + 180)
-    w.put("Reset_fu_2", fx - 34, top + 417)
+    w.put("Reset_fu_1", fx - 32, top + 180)
+    w.put("Reset_fu_2", fx - 32, top + 417)
     w.section("FUEL FLOW / USED", ["fffu_1", "fffu_2", "Reset_fu_1"])
     # flight-control positions and spoilers, below the fuel flow
-    cy = top + 510
-    w.row(["surf_elev", "surf_ail"], fx - 6, cy, gap=6)
-    w.put("surf_rud", fx - 6, cy + 134)
-    w.put("airbrakes_ind", fx + 121, cy + 140)
-    w.put("spoilers_ind", fx + 121, cy + 204)
-    w.put("airbrakes_warn", fx + 164, cy + 212)
+    cy, cx = top + 510, fx - 10
+    w.row(["surf_elev", "surf_ail"], cx, cy, gap=6)
+    w.put("surf_rud", cx, cy + 134)
+    w.put("airbrakes_ind", cx + 127, cy + 140)
+    w.put("spoilers_ind", cx + 127, cy + 204)
+    w.put("airbrakes_warn", cx + 170, cy + 212)
     w.section("FLIGHT CONTROLS", ["surf_elev", "surf_ail", "surf_rud", "airbrakes_ind", "airbrakes_warn"])
 
     # window buttons along the bottom edge, each with its panel's name
@@ -326,7 +326,7 @@ def gear():
     w.put("Gearh", 210, y + 16)
     w.legend("Gearh", "GEAR")
     w.section("LANDING GEAR", ["gearind", "Gearh"], pad=PAD + 4)
-    w.col(["DoorOpen", "GndPlugDoor", "aircondopen"], 270, y + 10, gap=14)
+    w.col(["DoorOpen", "GndPlugDoor", "aircondopen"], 282, y + 10, gap=14)
     for name, text in [("DoorOpen", "DOOR OPEN"), ("GndPlugDoor", "GND PLUG DOOR"), ("aircondopen", "AIR COND DOOR")]:
         w.legend(name, text)
     w.section("DOORS", ["DoorOpen", "GndPlugDoor", "aircondopen"])
@@ -527,7 +527,7 @@ def electrical():
     ty = w.below("elec_bus_tr", 30)
     w.put("elec_tr_sw_lh", bus_x + 46 - 48, ty)
     w.put("elec_tr_sw_rh", bus_x + 236 - 16, ty)
-    w.legend("elec_tr_sw_rh", "TR.2")
+    w.legend("elec_tr_sw_rh", "TR.2", "left")
     ly = w.below("elec_tr_sw_lh", 30)
     w.put("elec_bus_alt", bus_x + 46 - 70, ly)
     w.put("elec_ac_sw", w.right("elec_bus_alt", 30), ly - 20)
