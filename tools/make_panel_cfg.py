@@ -17,6 +17,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 TABLE = ROOT / "src/frame/gauge_table.def"
+ART_TABLE = ROOT / "tools/artwork/table"
 BITMAPS = ROOT / "resources/bitmaps"
 OUT = ROOT / "resources/panel/panel.cfg"
 DRAWING = ROOT / "resources/panel/backgrounds.txt"
@@ -29,6 +30,13 @@ PAD = 8            # a section frame's distance from its gauges
 
 # The buttons that close the window they sit on.
 CLOSERS = {"toggle_pan_elec2", "toggle_pan_up22", "toggle_pan_up32", "toggle_pan_ped2", "toggle_pan_fuel2"}
+
+# Warning lights whose whole picture the module hides while they are out: their
+# unlit face is painted on the window background under the box, so a dark
+# light reads as a lamp, not a hole in the panel.
+UNLIT_FACES = {"warn_lhfuelpress", "warn_rhfuelpress", "warn_lhfueltemp", "warn_rhfueltemp", "warn_ice",
+               "warn_cabinexcalt", "warn_elec", "warn_fuellevel", "warn_lhengfire", "warn_rhengfire",
+               "warn_lhoilpress", "warn_rhoilpress"}
 
 # Mimic line colours (the style guide's palette).
 COLOURS = {
@@ -44,6 +52,19 @@ def gauge_table():
         string = {"suffixed": f"orvalden {name}_dl7w", "unsuffixed": f"orvalden {name}", "bare": name}[style]
         gauges[name] = (int(index), string, int(width))
     return gauges
+
+
+def lamp_rows():
+    """Each gauge's first lamp row with a legend in the art table: (colour, text)."""
+    lamps = {}
+    row = re.compile(r'^(\w+)\s+\w+\s+lamp\s+(\w+)\s+"([^"]+)"', re.M)
+    for path in sorted(ART_TABLE.glob("*.art")):
+        for gauge, colour, text in row.findall(path.read_text()):
+            lamps.setdefault(gauge, (colour, text))
+    missing = sorted(UNLIT_FACES - lamps.keys())
+    if missing:
+        sys.exit(f"make_panel_cfg: no lamp row with a legend in {ART_TABLE.relative_to(ROOT)} for {missing}")
+    return lamps
 
 
 def bitmap_size(path):
@@ -251,7 +272,7 @@ def main_panel():
                    "testgauge2k", "gpws_ind", "horiz_sec", "ralt", "dmeinst"])
 
     # engine stack: the left engine left of the right one, row by row
-    ex = 1156
+    ex = 1152
     rows = [("epr1", "epr2", "EPR"), ("eng_n1_left", "eng_n1_right", "N1"),
             ("eng_temp_left", "eng_temp_right", "EGT"), ("eng_n2_left", "eng_n2_right", "N2"),
             ("oil_temp_left", "oil_temp_right", "OIL T"), ("oil_qtty_left", "oil_qtty_right", "OIL Q")]
@@ -264,24 +285,20 @@ def main_panel():
     w.put("oil_testsw_left", ex + 4, y + 30)
     w.put("oil_press", ex + 69, y)
     w.put("oil_testsw_right", ex + 216, y + 30)
-    w.legend("oil_testsw_left", "TEST", "below")
-    w.legend("oil_testsw_right", "TEST", "below")
     w.section("ENGINES", ["epr1", "epr2", "oil_qtty_left", "oil_qtty_right", "oil_press", "oil_testsw_left"])
-    fx = ex + 290
+    fx = ex + 298     # its plate clear of the engines' plate
     w.put("fffu_1", fx, top)
     w.put("fffu_2", fx, top + 237)
-    w.put("Reset_fu_1", fx - 34, top + 180)
-    w.put("Reset_fu_2", fx - 34, top + 417)
-    w.legend("Reset_fu_1", "RST", "below")
-    w.legend("Reset_fu_2", "RST", "below")
+    w.put("Reset_fu_1", fx - 32, top + 180)
+    w.put("Reset_fu_2", fx - 32, top + 417)
     w.section("FUEL FLOW / USED", ["fffu_1", "fffu_2", "Reset_fu_1"])
     # flight-control positions and spoilers, below the fuel flow
-    cy = top + 510
-    w.row(["surf_elev", "surf_ail"], fx - 6, cy, gap=6)
-    w.put("surf_rud", fx - 6, cy + 134)
-    w.put("airbrakes_ind", fx + 121, cy + 140)
-    w.put("spoilers_ind", fx + 121, cy + 204)
-    w.put("airbrakes_warn", fx + 164, cy + 212)
+    cy, cx = top + 510, fx - 10
+    w.row(["surf_elev", "surf_ail"], cx, cy, gap=6)
+    w.put("surf_rud", cx, cy + 134)
+    w.put("airbrakes_ind", cx + 127, cy + 140)
+    w.put("spoilers_ind", cx + 127, cy + 204)
+    w.put("airbrakes_warn", cx + 170, cy + 212)
     w.section("FLIGHT CONTROLS", ["surf_elev", "surf_ail", "surf_rud", "airbrakes_ind", "airbrakes_warn"])
 
     # window buttons along the bottom edge, each with its panel's name
@@ -309,7 +326,7 @@ def gear():
     w.put("Gearh", 210, y + 16)
     w.legend("Gearh", "GEAR")
     w.section("LANDING GEAR", ["gearind", "Gearh"], pad=PAD + 4)
-    w.col(["DoorOpen", "GndPlugDoor", "aircondopen"], 270, y + 10, gap=14)
+    w.col(["DoorOpen", "GndPlugDoor", "aircondopen"], 282, y + 10, gap=14)
     for name, text in [("DoorOpen", "DOOR OPEN"), ("GndPlugDoor", "GND PLUG DOOR"), ("aircondopen", "AIR COND DOOR")]:
         w.legend(name, text)
     w.section("DOORS", ["DoorOpen", "GndPlugDoor", "aircondopen"])
@@ -331,15 +348,12 @@ def autopilot():
     w.put("panelnight_w", 0, 0)
     y = 28
     w.put("fdswide", 110, 10)
-    w.legend("fdswide", "FD MODE", "left")
     w.section("", ["fdswide"], pad=4)
     w.put("aprdy", 330, y + 24)
     w.section("AP READY", ["aprdy"], pad=4)
     w.row(["ap", "apseul"], 620, y, gap=20)
     w.section("AUTOPILOT", ["ap", "apseul"], pad=4)
     w.row(["apsurf_elev", "apsurf_ail", "apsurf_rud"], 1110, y + 30, gap=16)
-    for name, text in [("apsurf_elev", "ELEV"), ("apsurf_ail", "AIL"), ("apsurf_rud", "RUD")]:
-        w.legend(name, text, "below")
     w.section("AP TRIM", ["apsurf_elev", "apsurf_ail", "apsurf_rud"], pad=PAD + 6)
     w.put("setalt", 1370, y + 34)
     w.put("altalert", 1570, y + 52)
@@ -482,11 +496,13 @@ def tadg():
 def electrical():
     w = Window("Overhead: electrical", "10100", "electrical.bmp")
     y = MARGIN + PAD + TITLE
-    # DC network: generator and battery buses, each with its ammeters above
+    # DC network: generator and battery buses, each generator's ammeter above
+    # its contactor, the battery ammeters above their bus
     by = y + 140 + 40
     w.put("elec_bus_gen", 20, by)
     w.put("elec_bus_bat", w.right("elec_bus_gen", 40), by)
-    w.row(["elec_amp_gen1", "elec_amp_gen2"], 20 + (450 - 284) / 2, y)
+    w.put("elec_amp_gen1", 20, y)
+    w.put("elec_amp_gen2", 20 + 306 - 68, y)
     w.row(["elec_amp_batnorm", "elec_amp_batstby"], w.boxes["elec_bus_bat"][0] + (298 - 284) / 2, y)
     ry = w.below("elec_bus_gen", 40)
     w.put("elec_breaker", 20, ry)
@@ -495,47 +511,58 @@ def electrical():
     w.put("elec_dcvolt_sel", w.right("elec_volt_dc", 10), ry + 24)
     w.section("DC NETWORK", ["elec_amp_gen1", "elec_bus_gen", "elec_bus_bat", "elec_breaker", "elec_break_reset",
                              "elec_dcvolt_sel"])
-    # AC network: alternators feed the AC bus; converters and TRs hang off it
+    # AC network: the alternators either side of the AC bus, the source
+    # selector above it, the transformer-rectifiers below its TR contactors,
+    # and under them the TR lines that feed the DC buses
     ax = w.right("elec_bus_bat", 56)
     w.row(["elec_volt_ac", "elec_volt_alt", "elec_ampvolt_line1", "elec_ampvolt_line2"], ax, y, gap=10)
     w.put("elec_ac_altvoltsel", w.right("elec_ampvolt_line2"), y + 48)
-    by = w.below("elec_volt_ac", 40)
-    w.put("elec_alt_lh", ax, by)
-    w.put("elec_bus_alt", w.right("elec_alt_lh", 20), by + 44)
-    w.put("elec_alt_rh", w.right("elec_bus_alt", 20), by)
-    ty = w.below("elec_alt_lh", 40)
-    w.put("elec_tr_sw_lh", ax, ty + 28)
-    w.put("elec_bus_tr", w.right("elec_tr_sw_lh", 20), ty)
-    w.put("elec_tr_sw_rh", w.right("elec_bus_tr", 20), ty + 28)
-    w.put("elec_ac_gndpwr", w.right("elec_tr_sw_rh", 30), ty + 40)
-    cy = w.below("elec_bus_tr", 30)
-    w.put("elec_conv", ax, cy)
-    w.put("elec_ac_sw", w.right("elec_conv", 30), cy)
-    w.put("toggle_pan_elec2", w.right("elec_ac_sw", 200), cy)
+    bus_x = ax + 171 + 38
+    gy = w.below("elec_volt_ac", 24)
+    w.put("elec_ac_gndpwr", bus_x + 147 - 59, gy)
+    busy = w.below("elec_ac_gndpwr", 16)
+    w.put("elec_bus_tr", bus_x, busy)
+    w.put("elec_alt_lh", bus_x - 20 - 171, busy - 52)   # their feeds run level into the contactors
+    w.put("elec_alt_rh", w.right("elec_bus_tr", 20), busy - 52)
+    ty = w.below("elec_bus_tr", 30)
+    w.put("elec_tr_sw_lh", bus_x + 46 - 48, ty)
+    w.put("elec_tr_sw_rh", bus_x + 236 - 16, ty)
+    w.legend("elec_tr_sw_rh", "TR.2", "left")
+    ly = w.below("elec_tr_sw_lh", 30)
+    w.put("elec_bus_alt", bus_x + 46 - 70, ly)
+    w.put("elec_ac_sw", w.right("elec_bus_alt", 30), ly - 20)
+    w.put("elec_conv", ax, ty)
+    w.put("toggle_pan_elec2", w.right("elec_ac_sw", 30), ly - 20)
     w.section("AC NETWORK", ["elec_volt_ac", "elec_ac_altvoltsel", "elec_alt_lh", "elec_alt_rh", "elec_tr_sw_lh",
-                             "elec_bus_tr", "elec_ac_gndpwr", "elec_conv", "elec_ac_sw"])
+                             "elec_bus_tr", "elec_ac_gndpwr", "elec_conv", "elec_ac_sw", "elec_bus_alt"])
     # bus bars and feeds
     w.line("dc", ("elec_bus_gen", "r", 0.3), ("elec_bus_bat", "l", 0.3))
     w.line("dc", ("elec_bus_gen", "b", 0.5), ("elec_breaker", "t", 0.5))
     w.line("dc", ("elec_bus_bat", "b", 0.3), ("elec_break_reset", "t", 0.5))
     w.line("dc", ("elec_bus_bat", "b", 0.75), ("elec_volt_dc", "t", 0.5))
-    for meter, bus in [("elec_amp_gen1", "elec_bus_gen"), ("elec_amp_gen2", "elec_bus_gen"),
-                       ("elec_amp_batnorm", "elec_bus_bat"), ("elec_amp_batstby", "elec_bus_bat")]:
+    for meter, bus, at in [("elec_amp_gen1", "elec_bus_gen", 66), ("elec_amp_gen2", "elec_bus_gen", 306),
+                           ("elec_amp_batnorm", "elec_bus_bat", None), ("elec_amp_batstby", "elec_bus_bat", None)]:
         mx, _my, mw, _mh = w.boxes[meter]
         bx, _by, bw, _bh = w.boxes[bus]
-        w.line("dc", (meter, "b"), (bus, "t", (mx + mw / 2 - bx) / bw))
-    w.line("ac", ("elec_alt_lh", "r", 0.5), ("elec_bus_alt", "l", 0.5))
-    w.line("ac", ("elec_alt_rh", "l", 0.5), ("elec_bus_alt", "r", 0.5))
-    w.line("ac", ("elec_ac_gndpwr", "t", 0.5), ("elec_bus_alt", "b", 0.9))
-    w.line("ac", ("elec_bus_alt", "b", 0.3), ("elec_bus_tr", "t", 0.5))
-    w.line("ac", ("elec_tr_sw_lh", "r", 0.5), ("elec_bus_tr", "l", 0.5))
-    w.line("ac", ("elec_tr_sw_rh", "l", 0.5), ("elec_bus_tr", "r", 0.5))
-    w.line("ac", ("elec_bus_tr", "b", 0.2), ("elec_conv", "t", 0.7))
-    w.line("ac", ("elec_bus_tr", "b", 0.6), ("elec_ac_sw", "t", 0.5))
-    # the transformer-rectifiers feed the DC network
-    tx, tyy, _tw, th = w.boxes["elec_tr_sw_lh"]
+        w.line("dc", (meter, "b"), (bus, "t", (at if at is not None else mx + mw / 2 - bx) / bw))
+    # the alternators and ground power into the AC bus at their contactors
+    w.line("ac", ("elec_alt_lh", "r", 0.4), ("elec_bus_tr", "l", 0.2))
+    w.line("ac", ("elec_alt_rh", "l", 0.4), ("elec_bus_tr", "r", 0.2))
+    w.line("ac", ("elec_ac_gndpwr", "b"), ("elec_bus_tr", "t"))
+    # the transformer-rectifiers off the TR contactors into the TR lines
+    tr_w = w.boxes["elec_bus_tr"][2]
+    line_w = w.boxes["elec_bus_alt"][2]
+    for switch, at, line_at in [("elec_tr_sw_lh", 46, 70), ("elec_tr_sw_rh", 236, 310)]:
+        sx, _sy, sw, _sh = w.boxes[switch]
+        w.line("ac", ("elec_bus_tr", "b", at / tr_w), (switch, "t", (bus_x + at - sx) / sw))
+        w.line("dc", (switch, "b", (bus_x + at - sx) / sw), ("elec_bus_alt", "t", line_at / line_w))
+    # the 26 V transformers off the AC bus
+    w.line("ac", ("elec_bus_tr", "b", 0.97), ("elec_ac_sw", "t", 0.5))
+    # the TR lines feed the DC network's battery buses, between the two networks
+    lx, lyy, _lw, lh = w.boxes["elec_bus_alt"]
     bx, byy, bw, bh = w.boxes["elec_bus_bat"]
-    w.line("dc", ("elec_tr_sw_lh", "l", 0.5), (ax - 28, tyy + th / 2), (ax - 28, byy + bh * 0.7), ("elec_bus_bat", "r", 0.7))
+    gap_x = (bx + bw + ax) / 2 + 4
+    w.line("dc", ("elec_bus_alt", "l", 0.3), (gap_x, lyy + lh * 0.3), (gap_x, byy + bh * 0.7), ("elec_bus_bat", "r", 0.7))
     w.fit()
     return w
 
@@ -550,16 +577,19 @@ def hydraulics():
     w.put("hydrau_level", 263, y + 38)
     w.put("hydrau_bluepress", 397, y)
     w.put("hydrau_yellowpress", 522, y + 17)
-    w.put("hydrau_brakes", 20, w.below("hydrau_greenpress", 60))
+    # the brake gauges: normal (green) system on top, emergency (red) below
+    w.put("hydrau_brakes", 110, w.below("hydrau_greenpress", 60))
     w.put("hydrau_warnlights", 440, w.below("hydrau_greenpress", 150))
     w.section("HYDRAULICS", ["hydrau_redpress", "hydrau_greenpress", "hydrau_yellowpress", "hydrau_warnlights",
                              "hydrau_brakes"])
     w.line("green", ("hydrau_level", "l", 0.5), ("hydrau_greenpress", "r", 0.55))
     w.line("blue", ("hydrau_level", "r", 0.5), ("hydrau_bluepress", "l", 0.55))
     brakes_x, _by, brakes_w, _bh = w.boxes["hydrau_brakes"]
-    for kind in ("red", "green"):
-        gx, _gy, gw, _gh = w.boxes[f"hydrau_{kind}press"]
-        w.line(kind, (f"hydrau_{kind}press", "b"), ("hydrau_brakes", "t", (gx + gw / 2 - brakes_x) / brakes_w))
+    gx, _gy, gw, _gh = w.boxes["hydrau_greenpress"]
+    w.line("green", ("hydrau_greenpress", "b"), ("hydrau_brakes", "t", (gx + gw / 2 - brakes_x) / brakes_w))
+    rx, _ry, rw, _rh = w.boxes["hydrau_redpress"]
+    _bx, by, _bw, bh = w.boxes["hydrau_brakes"]
+    w.line("red", ("hydrau_redpress", "b"), (rx + rw / 2, by + bh * 0.75), ("hydrau_brakes", "l", 0.75))
     exit_x, run_y = w.right("hydrau_yellowpress", 40), w.below("hydrau_bluepress", 40)
     for n, kind in enumerate(("blue", "yellow")):
         gx, _gy, gw, _gh = w.boxes[f"hydrau_{kind}press"]
@@ -592,30 +622,25 @@ def fuel():
     for tank, x in cols.items():
         w.put(f"fuel_qtty_{tank}", x, y)
         w.put(f"fuel_testsw_{tank}", x + 114, y + 40)
-        w.legend(f"fuel_testsw_{tank}", "TEST", "below")
     py = w.below("fuel_qtty_main_left", 8)
     w.put("fuel_lowlvl_lh", 240, py)
     w.put("fuel_lowlvl_rh", 512, py)
-    w.legend("fuel_lowlvl_lh", "LOW LEVEL", "left")
-    w.legend("fuel_lowlvl_rh", "LOW LEVEL")
     w.section("FUEL QUANTITY", [f"fuel_qtty_{t}" for t in cols] + ["fuel_testsw_aux_right", "fuel_lowlvl_lh"])
-    sy = py + 110
+    sy = py + 130   # the lit overlay's top clear of the section title
     w.put("fuel_pumps_lh", 130, sy)
     w.put("fuel_valves_lh", 250, sy + 6)
     w.put("fuel_crossfeed", 380, sy + 6)
     w.put("fuel_valves_rh", 468, sy + 6)
     w.put("fuel_pumps_rh", 574, sy)
-    w.put("fuel_bp_left", 60, sy - 20)
-    w.put("fuel_bp_right", 710, sy - 20)
-    w.label(77, sy - 30, "LP 1")
-    w.label(727, sy - 30, "LP 2")
+    w.put("fuel_bp_left", 60, sy - 40)
+    w.put("fuel_bp_right", 710, sy - 40)
+    w.label(77, sy - 50, "LP 1")
+    w.label(727, sy - 50, "LP 2")
     w.put("fuel_panlight", 125, sy - 40)   # overlay: the panel's lit picture
     ly = w.below("fuel_pumps_lh", 30)
     w.put("fuel_lowpress_lh", 280, ly)
     w.put("fuel_press", 352, ly)
     w.put("fuel_lowpress_rh", 487, ly)
-    w.legend("fuel_lowpress_lh", "LOW PRESS", "left")
-    w.legend("fuel_lowpress_rh", "LOW PRESS")
     ty = w.below("fuel_press", 24)
     w.put("fuel_temp_left", 200, ty)
     w.put("fuel_temp_right", 480, ty)
@@ -715,9 +740,9 @@ def cfg_text(windows, gauges):
     return "\n".join(lines)
 
 
-def drawing_text(windows):
+def drawing_text(windows, lamps):
     """One block per window: its file and size, the gauge boxes (kept clear of
-    plate seams), section frames, legends and mimic lines."""
+    plate seams), section frames, unlit lamp faces, legends and mimic lines."""
     out = ["# The window backgrounds, for tools/panel/make_backgrounds.cpp. Written by tools/make_panel_cfg.py."]
     for w in windows:
         out.append(f"window {w.file} {w.size[0]} {w.size[1]}")
@@ -732,6 +757,11 @@ def drawing_text(windows):
             out.append(f"section {x} {y} {sw} {sh} {title}".rstrip())
         for x, y, align, text in w.legends:
             out.append(f"legend {x:.0f} {y:.0f} {align} {text}")
+        for name, (x, y, bw, bh) in w.boxes.items():
+            if name not in UNLIT_FACES:
+                continue
+            colour, text = lamps[name]
+            out.append(f"lamp {x} {y} {bw} {bh} {colour} {text}")
         for kind, path in w.lines:
             r, g, b = COLOURS[kind]
             width = 3 if kind in ("dc", "ac", "fuel") else 4
@@ -745,7 +775,7 @@ def main():
     SIZE = natural_sizes(gauges)
     windows = [make() for make in LAYOUT]
     check(windows, gauges)
-    outputs = {OUT: cfg_text(windows, gauges), DRAWING: drawing_text(windows)}
+    outputs = {OUT: cfg_text(windows, gauges), DRAWING: drawing_text(windows, lamp_rows())}
     if sys.argv[1:] == ["--check"]:
         stale = [str(path.relative_to(ROOT)) for path, text in outputs.items()
                  if not path.exists() or path.read_text() != text]

@@ -5,8 +5,9 @@
 //
 // Each window is a plate with sub-plates for its sections (their edges the
 // seams, screws in their corners), section titles and legends engraved, and the
-// mimic lines between the gauges. Everything is opaque, so no pixel is the
-// host's transparent black.
+// mimic lines between the gauges, and the unlit faces of warning lights whose
+// gauge shows nothing while they are out. Everything is opaque, so no pixel is
+// the host's transparent black.
 #include <cairo.h>
 
 #include <algorithm>
@@ -34,6 +35,18 @@ constexpr Rgb key_face{78 / 255.0, 84 / 255.0, 88 / 255.0};
 constexpr Rgb engraving{236 / 255.0, 236 / 255.0, 228 / 255.0};
 constexpr Rgb screw_head{150 / 255.0, 152 / 255.0, 150 / 255.0};
 constexpr Rgb line_shadow{28 / 255.0, 30 / 255.0, 32 / 255.0};
+constexpr Rgb lamp_frame{1 / 255.0, 1 / 255.0, 1 / 255.0};   // black, but not the transparent colour
+
+// The unlit lens of each lamp colour.
+struct LensColour {
+    const char* name;
+    Rgb unlit;
+};
+constexpr LensColour lens_colours[] = {
+    {"red", {70 / 255.0, 22 / 255.0, 20 / 255.0}},   {"amber", {72 / 255.0, 52 / 255.0, 10 / 255.0}},
+    {"green", {18 / 255.0, 56 / 255.0, 26 / 255.0}}, {"blue", {18 / 255.0, 36 / 255.0, 70 / 255.0}},
+    {"white", {58 / 255.0, 58 / 255.0, 56 / 255.0}},
+};
 constexpr double legend_size = 9.0, title_size = 11.0;
 
 struct Box {
@@ -57,6 +70,12 @@ struct Window {
         std::vector<std::pair<double, double>> points;
     };
     std::vector<Line> lines;
+    struct Lamp {
+        Box box;
+        Rgb lens;
+        std::string text;
+    };
+    std::vector<Lamp> lamps;
 };
 
 void set(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
@@ -104,6 +123,16 @@ bool read_list(const std::string& path, std::vector<Window>& windows, std::strin
             ok = static_cast<bool>(in >> l.x >> l.y >> l.align);
             l.text = rest_of(in);
             windows.back().legends.push_back(l);
+        } else if (word == "lamp") {
+            Window::Lamp l{};
+            std::string colour;
+            ok = static_cast<bool>(in >> l.box.x >> l.box.y >> l.box.w >> l.box.h >> colour);
+            const auto known = std::find_if(std::begin(lens_colours), std::end(lens_colours),
+                                            [&](const LensColour& c) { return colour == c.name; });
+            ok = ok && known != std::end(lens_colours) && l.box.w > 4 && l.box.h > 4;
+            if (ok) l.lens = known->unlit;
+            l.text = rest_of(in);
+            windows.back().lamps.push_back(l);
         } else if (word == "line") {
             Window::Line l{};
             double r = 0, g = 0, b = 0, x = 0, y = 0;
@@ -179,6 +208,59 @@ void text(cairo_t* cr, double x, double y, char align, const std::string& words,
     cairo_show_text(cr, words.c_str());
 }
 
+// The words in lines no wider than `width` at the font's present size.
+std::vector<std::string> wrapped(cairo_t* cr, const std::string& words, double width) {
+    std::vector<std::string> lines;
+    std::istringstream in(words);
+    for (std::string word; in >> word;) {
+        const std::string longer = lines.empty() ? word : lines.back() + " " + word;
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, longer.c_str(), &e);
+        if (lines.empty() || e.x_advance > width)
+            lines.push_back(word);
+        else
+            lines.back() = longer;
+    }
+    return lines;
+}
+
+// A lamp out, as its gauge would show it: the dark lens of its colour in a
+// black frame, the legend a slightly lighter engraving, as large as fits.
+void unlit_lamp(cairo_t* cr, const Window::Lamp& lamp) {
+    const Box b = lamp.box;
+    const double frame = b.w >= 20 && b.h >= 24 ? 2 : 1;
+    set(cr, lamp_frame);
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_fill(cr);
+    set(cr, lamp.lens);
+    cairo_rectangle(cr, b.x + frame, b.y + frame, b.w - 2 * frame, b.h - 2 * frame);
+    cairo_fill(cr);
+    const double room_w = b.w - 2 * frame - 4, room_h = b.h - 2 * frame - 2;
+    cairo_select_font_face(cr, "B612", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    std::vector<std::string> lines;
+    double size = std::clamp(b.h * 0.28, 11.0, 22.0);
+    for (;; size -= 0.5) {
+        cairo_set_font_size(cr, size);
+        lines = wrapped(cr, lamp.text, room_w);
+        double widest = 0;
+        for (const std::string& line : lines) {
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, line.c_str(), &e);
+            widest = std::max(widest, e.x_advance);
+        }
+        if (size <= 7 || (widest <= room_w && lines.size() * size * 1.1 <= room_h)) break;
+    }
+    auto scaled = [](double c) { return std::min(1.0, c * 2.3); };
+    cairo_set_source_rgb(cr, scaled(lamp.lens.r), scaled(lamp.lens.g), scaled(lamp.lens.b));
+    const double pitch = size * 1.1, first = b.y + b.h / 2 - pitch * (lines.size() - 1) / 2 + size * 0.36;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, lines[i].c_str(), &e);
+        cairo_move_to(cr, std::round(b.x + (b.w - e.x_advance) / 2), std::round(first + pitch * i));
+        cairo_show_text(cr, lines[i].c_str());
+    }
+}
+
 void polyline(cairo_t* cr, const Window::Line& line, double extra, Rgb colour) {
     set(cr, colour);
     cairo_set_line_width(cr, line.width + extra);
@@ -204,6 +286,7 @@ cairo_surface_t* paint(const Window& w) {
     // Lines under the legends, each on a dark edge so it reads on the plate.
     for (const Window::Line& line : w.lines) polyline(cr, line, 2, line_shadow);
     for (const Window::Line& line : w.lines) polyline(cr, line, 0, line.colour);
+    for (const Window::Lamp& lamp : w.lamps) unlit_lamp(cr, lamp);
     for (const Window::Legend& l : w.legends) text(cr, l.x, l.y, l.align, l.text, legend_size);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
