@@ -32,6 +32,8 @@ install cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14
 # The artwork generator and the bench's renderer draw with cairo, in DejaVu.
 install pkg-config libcairo2-dev fonts-dejavu-core
 # The bench's viewer (optional: without SDL2 the bench is built without it).
+# FlightGear brings JSBSim, the bench's flight model, and its world data (navaids, airports, scenery).
+install flightgear || echo "setup: flightgear could not be installed; the flight scenarios will be skipped"
 install libsdl2-dev || echo "setup: SDL2 could not be installed; the bench is built without its viewer"
 
 if [ "${1:-}" = "--windows" ]; then
