@@ -29,6 +29,9 @@ struct Station {
     // glideslope: the course (deg true) and the slope angle.
     double course_deg = 0.0, slope_deg = 0.0;
     std::string ident, name, airport, runway;
+    // Added: DME, the distance its display subtracts (nm); every kind, the magnetic
+    // variation there (a VOR its own, others the nearest VOR's, east positive).
+    double dme_bias_nm = 0.0, variation_deg = 0.0;
 };
 
 // What one NAV receiver tuned to a frequency shows at a position.
@@ -44,6 +47,10 @@ struct NavReading {
     bool dme = false;
     double dme_nm = 0.0;            // slant distance to the paired DME
     const Station* station = nullptr;
+    // Added: the ground distance to `station`, and the glideslope and DME received.
+    double distance_nm = 0.0;
+    const Station* glideslope_station = nullptr;
+    const Station* dme_station = nullptr;
 };
 
 class Navaids {
@@ -59,6 +66,12 @@ public:
     // The marker beacon overhead: 0 none, 1 outer, 2 middle, 3 inner.
     virtual int marker(const Position& at) const = 0;
     virtual const std::vector<Station>& stations() const = 0;
+    // Added: the magnetic variation at a position (the nearest VOR's, east positive; 0
+    // with no VOR within 300 nm), so that true bearings can be shown magnetic.
+    virtual double variation_deg(const Position& at) const { (void)at; return 0.0; }
+    // Added: the file's rows that could not be read and were left out: "" or one line
+    // (FlightGear's own nav.dat has a few, without a frequency).
+    virtual std::string skipped() const { return {}; }
 };
 
 struct Runway {
@@ -67,6 +80,10 @@ struct Runway {
     double elevation_ft = 0.0;
     double heading_deg = 0.0;       // true
     double length_ft = 0.0;
+    // Added: where this end's pavement starts (a take-off starts there; the threshold
+    // above lies `displaced_threshold_ft` further along), and the width.
+    double end_latitude_deg = 0.0, end_longitude_deg = 0.0;
+    double displaced_threshold_ft = 0.0, width_ft = 0.0;
 };
 
 struct Gate {
@@ -85,7 +102,10 @@ public:
     virtual bool runway(const std::string& airport, const std::string& ident, Runway& found,
                         std::string& error) const = 0;
     virtual bool gate(const std::string& airport, const std::string& name, Gate& found, std::string& error) const = 0;
+    // NaN for an airport not loaded.
     virtual double elevation_ft(const std::string& airport) const = 0;
+    // Added: the kept airports' rows that could not be read and were left out: "" or one line.
+    virtual std::string skipped() const { return {}; }
 };
 
 // Terrain elevation from fgelev, one child process kept open, answers cached on
@@ -97,6 +117,8 @@ public:
     virtual ~Terrain() = default;
     // Feet above sea level, or false where the scenery has no data.
     virtual bool elevation_ft(double latitude_deg, double longitude_deg, double& feet) = 0;
+    // Added: why the last call failed ("" when it did not, or there was only no scenery).
+    virtual std::string last_error() const { return {}; }
 };
 
 // Where FlightGear's base data is (FG_ROOT, else Debian's /usr/share/games/flightgear).
