@@ -22,7 +22,6 @@ namespace qerolint::bench::flight {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* prompt = "JSBSim> ";
 constexpr double start_timeout_s = 20.0;
 
 // A port of 127.0.0.1 nobody listens on now.
@@ -83,7 +82,7 @@ bool make_root(const std::string& dir, const JsbsimStart& how, int port, std::st
         error = "the aircraft " + (source / "qerolint.xml").string() + " cannot be read";
         return false;
     }
-    model.replace(at, marker.size(), "<input port=\"" + std::to_string(port) + "\"/>");
+    model.replace(at, marker.size(), "<input port=\"" + std::to_string(port) + "\" action=\"BLOCKING_INPUT\"/>");
     for (const char* part : {"Engines", "Systems"}) {
         fs::remove(target / part, failed);
         fs::create_directory_symlink(fs::absolute(source / part), target / part, failed);
@@ -160,7 +159,7 @@ std::unique_ptr<Jsbsim> Jsbsim::start(const JsbsimStart& how, std::string& error
         }
         if (child->socket_ >= 0) {
             std::string greeting;
-            if (!child->read_prompts(1, greeting, error)) return nullptr;
+            if (!child->read_lines(1, greeting, error)) return nullptr;
             return child;
         }
         ::kill(pid, SIGKILL);
@@ -228,22 +227,27 @@ bool Jsbsim::send(const std::string& text, std::string& error) {
     return true;
 }
 
-bool Jsbsim::read_prompts(int count, std::string& reply, std::string& error) {
+bool Jsbsim::read_lines(int count, std::string& reply, std::string& error) {
+    // Each answer is one line; JSBSim's prompt follows it in a write of its own,
+    // which Nagle holds back until our next order: so count lines, not prompts,
+    // and acknowledge at once so that a long answer is not held back either.
     reply.clear();
     int seen = 0;
     std::size_t scan = 0;
-    char chunk[8192];
+    char chunk[16384];
     while (true) {
         std::size_t at;
-        while (seen < count && (at = buffer_.find(prompt, scan)) != std::string::npos) {
+        while (seen < count && (at = buffer_.find('\n', scan)) != std::string::npos) {
             ++seen;
-            scan = at + std::strlen(prompt);
+            scan = at + 1;
         }
         if (seen == count) {
             reply.assign(buffer_, 0, scan);
             buffer_.erase(0, scan);
             return true;
         }
+        const int one = 1;
+        ::setsockopt(socket_, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
         const ssize_t n = ::recv(socket_, chunk, sizeof chunk, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -256,53 +260,41 @@ bool Jsbsim::read_prompts(int count, std::string& reply, std::string& error) {
 
 bool Jsbsim::exchange(const std::vector<std::string>& gets, std::vector<double>& values, const std::string& sets,
                       int steps, std::string& error) {
-    std::string request = "get qerolint/steps\n";
-    for (const std::string& name : gets) request += "get " + name + "\n";
-    values.assign(gets.size(), 0.0);
+    if (steps <= 0) return true;
+    // The frame's first step carries the state read (as the last frame left it) and
+    // the controls; each further step is a short order of its own: with blocking input
+    // JSBSim runs one step per order it reads, and never combines two orders, since
+    // the next goes only once the last is answered.
     std::string reply;
-    // The child runs the steps asked for while the bench draws its frame; until it
-    // has run them all, ask again.
-    for (int attempt = 0;; ++attempt) {
-        if (!send(request, error) || !read_prompts(pending_prompts_ + 1 + static_cast<int>(gets.size()), reply, error))
-            return false;
-        pending_prompts_ = 0;
-        std::vector<double> read;
-        read.reserve(gets.size() + 1);
-        std::size_t at = 0;
-        while ((at = reply.find(" = ", at)) != std::string::npos) {
-            at += 3;
-            read.push_back(std::strtod(reply.c_str() + at, nullptr));
-        }
-        if (read.size() != gets.size() + 1) {
-            const std::size_t unknown = reply.find("Unknown");
-            error = "JSBSim answered what the bench did not expect: " +
-                    (unknown != std::string::npos ? reply.substr(unknown, reply.find('\n', unknown) - unknown)
-                                                  : std::string("a reply without values"));
-            return false;
-        }
-        // The set-up runs a few steps of its own before the first frame asks for any.
-        // The counting channel also runs in the step that takes the order: N steps count N + 1.
-        if (steps_asked_ < 0 || static_cast<int>(read[0]) == (steps_asked_ > 0 ? steps_asked_ + 1 : 0)) {
-            std::copy(read.begin() + 1, read.end(), values.begin());
-            break;
-        }
-        if (attempt > 1000000) {
-            error = "JSBSim does not finish its steps";
-            return false;
-        }
-        std::this_thread::yield();
+    if (!started_) {
+        started_ = true;
+        if (!send("resume\nget qerolint/steps\n", error)) return false;
+        do {
+            if (!read_lines(1, reply, error)) return false;
+        } while (reply.find("qerolint/steps = ") == std::string::npos);
     }
-    std::string order = sets;
-    order += "set qerolint/steps 0\n";
+    std::string request;
+    for (const std::string& name : gets) request += "get " + name + "\n";
+    request += sets;
     int lines = 0;
-    for (const char c : order) lines += c == '\n';
-    if (steps > 0) {
-        order += "iterate " + std::to_string(steps) + "\n";
-        ++lines;
+    for (const char c : request) lines += c == '\n';
+    if (!send(request, error) || !read_lines(lines, reply, error)) return false;
+    values.assign(gets.size(), 0.0);
+    std::size_t at = 0, read = 0;
+    while (read < gets.size() && (at = reply.find(" = ", at)) != std::string::npos) {
+        at += 3;
+        values[read++] = std::strtod(reply.c_str() + at, nullptr);
     }
-    steps_asked_ = steps;
-    pending_prompts_ = lines;
-    return send(order, error);
+    if (read != gets.size() || reply.find("Unknown") != std::string::npos) {
+        const std::size_t unknown = reply.find("Unknown");
+        error = "JSBSim answered what the bench did not expect: " +
+                (unknown != std::string::npos ? reply.substr(unknown, reply.find('\n', unknown) - unknown)
+                                              : std::string("a reply without its values"));
+        return false;
+    }
+    for (int step = 1; step < steps; ++step)
+        if (!send("get qerolint/steps\n", error) || !read_lines(1, reply, error)) return false;
+    return true;
 }
 
 }  // namespace qerolint::bench::flight

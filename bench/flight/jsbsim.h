@@ -1,7 +1,8 @@
-// JSBSim as a child process, driven in lockstep through its socket input: the
-// bench sets the controls, asks for a whole number of 120 Hz steps and reads the
-// state back, one round trip a frame. The child is held between frames, so the
-// same inputs give the same flight on every run.
+// JSBSim as a child process, driven in lockstep through its socket input: each
+// frame the bench reads the state back, sets the controls and lets a whole number
+// of 120 Hz steps run. The child blocks on its socket between steps (held, it
+// would sleep 10 ms before each order), so the same inputs give the same flight
+// on every run.
 #pragma once
 
 #include <memory>
@@ -26,24 +27,22 @@ public:
     Jsbsim(const Jsbsim&) = delete;
     Jsbsim& operator=(const Jsbsim&) = delete;
 
-    // Reads `gets` (property names) as they stand after the steps asked for last,
-    // then sends `sets` (whole "set NAME VALUE\n" lines) and asks for `steps`
-    // steps, which the child runs while the bench goes on. False with a reason
-    // when the child died or answered what it should not.
+    // Reads `gets` (property names) as the last frame left them, sends `sets`
+    // (whole "set NAME VALUE\n" lines) and runs `steps` steps. False with a
+    // reason when the child died or answered what it should not.
     bool exchange(const std::vector<std::string>& gets, std::vector<double>& values, const std::string& sets,
                   int steps, std::string& error);
 
 private:
     Jsbsim() = default;
     bool send(const std::string& text, std::string& error);
-    bool read_prompts(int count, std::string& reply, std::string& error);
+    bool read_lines(int count, std::string& reply, std::string& error);
     std::string why_it_ended();
 
     int pid_ = -1;
     int socket_ = -1;
     std::string dir_;            // the child's root: our aircraft with its port, the log
-    int pending_prompts_ = 0;    // answers owed for the last frame's sets and steps
-    int steps_asked_ = -1;        // none yet
+    bool started_ = false;       // the first order also ends the hold --suspend starts in
     std::string buffer_;
 };
 
