@@ -242,8 +242,14 @@ private:
         // Engines: cut-off unless fed, the starter while its event comes. JSBSim takes
         // both for its active engine.
         for (int e = 0; e < 2; ++e) {
-            const int cutoff = engine_fed(host, engines[e]) ? 0 : 1;
-            const int starter = inputs.starters[e] ? 1 : 0;
+            // JSBSim's turbine cranks only with its fuel cut off and lights when fuel comes
+            // above 15 % N2: fuel reaches it from the host's light-off N2 on, as in the stand-in.
+            const double n2_now = values_[e == 0 ? n2_0 : n2_1];
+            const bool lit = running_[e] || n2_now >= constants.light_off_n2;
+            const int cutoff = engine_fed(host, engines[e]) && lit ? 0 : 1;
+            // Once lit, JSBSim's start needs its starter until idle; the host's engine runs
+            // up on fuel alone once the module's starter lets go.
+            const int starter = inputs.starters[e] || (cutoff == 0 && !running_[e]) ? 1 : 0;
             if (cutoff != cutoff_[e] || starter != starter_[e]) {
                 out += "set propulsion/active_engine " + std::to_string(e) + "\n";
                 out += "set propulsion/cutoff_cmd " + std::to_string(cutoff) + "\n";
