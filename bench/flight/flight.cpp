@@ -23,7 +23,8 @@ constexpr double gear_height_ft = 8.5;       // the CG above the runway with the
 constexpr double takeoff_roll_start_ft = 150.0;   // from the start of the pavement
 constexpr double vmo_kt = 320.0, mmo = 0.76;
 constexpr double full_host = 16383.0;
-constexpr double start_hour = 12.0;          // the clock at the set-up, local
+constexpr double start_hour = 12.0;
+constexpr double terrain_check_above_ft = 4000.0, terrain_check_interval_s = 10.0;          // the clock at the set-up, local
 
 double clamp(double value, double low, double high) { return std::min(std::max(value, low), high); }
 double finite_or(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
@@ -46,6 +47,28 @@ EngineDerived derive_engine(bool running, double n1, double n2, double thrust_lb
     // Fuel flow: thrust x 0.62 lb/h per lbf, never below the idle flow running.
     d.fuel_flow_pph = running ? std::max(constants.idle_flow_pph, 0.62 * std::max(0.0, thrust_lbs)) : 0.0;
     return d;
+}
+
+// Level flight at the set-up's speed, flaps and gear up: the angle of attack the lift
+// curve needs, the elevator trim that holds it and the thrust that balances the drag
+// (first order, with the aircraft's own coefficients at its weight at rest).
+struct Trim {
+    double alpha_deg, elevator_norm, throttle;
+};
+
+Trim level_flight_trim(double altitude_ft, double speed_kt) {
+    constexpr double weight_lbs = 87300.0, wing_sqft = 1001.0, static_thrust_lbs = 14500.0;
+    const double fps = speed_kt * 1.6878;
+    const double sigma = std::pow(std::max(0.2, 1.0 - 6.8756e-6 * altitude_ft), 4.2559);
+    const double qbar = 0.5 * 0.0023769 * fps * fps;   // equivalent airspeed
+    const double cl = weight_lbs / (qbar * wing_sqft);
+    const double alpha = clamp((cl - 0.2) / 5.0, -0.05, 0.2);
+    Trim trim;
+    trim.alpha_deg = alpha * 180.0 / pi;
+    trim.elevator_norm = clamp((0.04 - 1.2 * alpha) / (1.4 * 0.35), -1.0, 1.0);
+    const double drag = qbar * wing_sqft * (0.018 + 0.046 * cl * cl);
+    trim.throttle = clamp(drag / (2.0 * static_thrust_lbs * 0.85 * std::pow(sigma, 0.8)), 0.3, 0.95);
+    return trim;
 }
 
 // The host's flap handle to the angle its detents give (degrees).
@@ -129,8 +152,11 @@ public:
         if (setup_.kind == Setup::Kind::airborne) {
             // In flight: engines running on their main tanks, gear up, flaps up.
             for (const EngineTokens& engine : engines) host.model_token(engine.mixture, 1.0);
-            for (const uint32_t token : {0x80u, 0xA3u}) host.model_token(token, 0.7 * 16384);
-            for (const uint32_t token : {0x22Eu, 0x238u}) host.model_token(token, 0.7);
+            // Trimmed for level flight, the thrust set to hold the speed.
+            const Trim trim = level_flight_trim(setup_.altitude_ft, setup_.speed_kt);
+            for (const uint32_t token : {0x80u, 0xA3u}) host.model_token(token, trim.throttle * 16384);
+            for (const uint32_t token : {0x22Eu, 0x238u}) host.model_token(token, trim.throttle);
+            host.model_token(0x13E, -trim.elevator_norm * full_host);
             host.model_token(gear_handle_token, 0.0);
             for (const uint32_t leg : gear_tokens) host.model_token(leg, 0.0);
             host.model_token(0x143, 0.0);
@@ -230,10 +256,15 @@ private:
         const double parking = host.token(0x143) != 0.0 ? 1.0 : 0.0;
         set(out, brake_left, std::max(parking, brakes[0]));
         set(out, brake_right, std::max(parking, brakes[1]));
-        double ground = ground_ft_;
-        if (terrain_ != nullptr && !terrain_->elevation_ft(lat_, lon_, ground)) ground = 0.0;
-        ground_ft_ = ground;
-        set(out, terrain, std::round(ground * 10.0) / 10.0);
+        // The terrain matters within the radio altimeter's range; higher up, a look
+        // every ten seconds keeps fgelev from loading every tile along the way.
+        const bool high = values_[h_sl] - ground_ft_ > terrain_check_above_ft;
+        if (terrain_ != nullptr && (!high || time_s_ >= next_terrain_s_)) {
+            double ground = 0.0;
+            ground_ft_ = terrain_->elevation_ft(lat_, lon_, ground) ? ground : 0.0;
+            next_terrain_s_ = time_s_ + terrain_check_interval_s;
+        }
+        set(out, terrain, std::round(ground_ft_ * 10.0) / 10.0);
         const double pounds_per_gallon = host.token(fuel_weight_token) > 0 ? host.token(fuel_weight_token) : 6.7;
         for (int t = 0; t < 4; ++t)
             set(out, static_cast<Control>(tank_0 + t),
@@ -429,10 +460,11 @@ private:
     world::NavReading nav1_;
     PilotControls pilot_;
     bool origin_sent_ = false;
+    double next_terrain_s_ = 0.0;
 };
 
 std::string initial_conditions(double latitude, double longitude, double altitude_ft, double speed_kt,
-                               double heading_true, bool running) {
+                               double heading_true, double pitch_deg, bool running) {
     char text[600];
     std::snprintf(text, sizeof text,
                   "<?xml version=\"1.0\"?>\n<initialize name=\"start\">\n"
@@ -443,7 +475,7 @@ std::string initial_conditions(double latitude, double longitude, double altitud
                   "  <psi unit=\"DEG\">%.4f</psi>\n"
                   "  <theta unit=\"DEG\">%.1f</theta>\n"
                   "%s</initialize>\n",
-                  latitude, longitude, altitude_ft, speed_kt, heading_true, running ? 2.0 : 0.0,
+                  latitude, longitude, altitude_ft, speed_kt, heading_true, pitch_deg,
                   running ? "  <running>-1</running>\n" : "");
     return text;
 }
@@ -497,8 +529,10 @@ std::unique_ptr<Flight> Flight::open(const Setup& setup, std::string& error) {
     JsbsimStart how;
     how.program = jsbsim_program();
     how.aircraft_dir = aircraft_dir();
+    const Trim trim = level_flight_trim(setup.altitude_ft, setup.speed_kt);
     how.initial_conditions = initial_conditions(latitude, longitude, airborne ? setup.altitude_ft : ground + gear_height_ft,
-                                                airborne ? setup.speed_kt : 0.0, heading_true, airborne);
+                                                airborne ? setup.speed_kt : 0.0, heading_true,
+                                                airborne ? trim.alpha_deg : 0.0, airborne);
     std::unique_ptr<Jsbsim> child = Jsbsim::start(how, error);
     if (child == nullptr) return nullptr;
     auto flight = std::make_unique<JsbsimFlight>(std::move(child), std::move(navaids), std::move(terrain), resolved,
