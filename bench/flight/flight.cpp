@@ -237,6 +237,8 @@ private:
             trim_cmd = -pilot_.trim;
             brakes[0] = pilot_.brake_left;
             brakes[1] = pilot_.brake_right;
+            throttles[0] = pilot_.throttle[0];
+            throttles[1] = pilot_.throttle[1];
         }
         // Without hydraulic pressure the surfaces trail: the controls do nothing.
         set(out, elevator, pitch * hydraulics);
