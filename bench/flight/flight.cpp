@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "flight/jsbsim.h"
 #include "host/aircraft_table.h"
 #include "host/stand_in.h"
@@ -485,6 +487,11 @@ std::string initial_conditions(double latitude, double longitude, double altitud
 }  // namespace
 
 std::unique_ptr<Flight> Flight::open(const Setup& setup, std::string& error) {
+    // Said first: it is the one thing setup.sh can fix, and the world data takes seconds to load.
+    if (::access(jsbsim_program().c_str(), X_OK) != 0) {
+        error = "JSBSim is not installed (" + jsbsim_program() + "; scripts/setup.sh installs the flightgear package)";
+        return nullptr;
+    }
     const std::string root = world::data_root();
     std::unique_ptr<world::Terrain> terrain = world::Terrain::open(error);
     if (terrain == nullptr) return nullptr;
