@@ -234,14 +234,17 @@ void Aircraft::advance(Host& host, double seconds) {
 }
 
 std::string Aircraft::describe(const Host& host) const {
+    constexpr double k_idle_share = 0.95;
     std::string text = flight_ != nullptr ? flight_->describe() + "; " : "";
     char part[96];
     for (int e = 0; e < 2; ++e) {
         const EngineTokens& engine = engines[e];
         const double n2 = host.token(engine.n2);
-        if (running_[e] || n2 >= 0.5)
+        // Flown by JSBSim, an engine runs from its idle N2 on.
+        const bool running = flight_ != nullptr ? n2 >= k_idle_share * constants.idle_n2 : running_[e];
+        if (running || n2 >= 0.5)
             std::snprintf(part, sizeof part, "engine %d %s N2 %.0f %%, N1 %.0f %%, EGT %.0f C; ", e + 1,
-                          running_[e] ? "running," : "turning,", n2, host.token(engine.n1),
+                          running ? "running," : "turning,", n2, host.token(engine.n1),
                           (host.token(engine.egt) - 491.67) / 1.8);
         else
             std::snprintf(part, sizeof part, "engine %d stopped; ", e + 1);
