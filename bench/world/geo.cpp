@@ -4,11 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace qerolint::bench::world {
-
-static constexpr double radians = std::numbers::pi / 180.0;
 
 double wrap360(double degrees) {
     if (!std::isfinite(degrees)) return 0.0;

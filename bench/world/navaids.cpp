@@ -5,13 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace qerolint::bench::world {
 namespace {
-
-constexpr double radians = std::numbers::pi / 180.0;
 
 // Reception: a localizer within 35 degrees of its front or back course; a
 // glideslope ahead of its antenna, within 0.5 nm plus 8 degrees of the course line.
@@ -37,6 +34,23 @@ constexpr RowKind row_kinds[] = {
 bool ils_part(StationKind kind) {
     return kind == StationKind::localizer || kind == StationKind::glideslope || kind == StationKind::marker_outer ||
            kind == StationKind::marker_middle || kind == StationKind::marker_inner;
+}
+
+enum class Receiver : uint8_t { nav, glideslope, dme, adf, none };
+
+Receiver receiver_of(StationKind kind) {
+    switch (kind) {
+    case StationKind::vor:
+    case StationKind::localizer: return Receiver::nav;
+    case StationKind::glideslope: return Receiver::glideslope;
+    case StationKind::dme: return Receiver::dme;
+    case StationKind::ndb: return Receiver::adf;
+    default: return Receiver::none;
+    }
+}
+
+uint64_t receiver_key(Receiver receiver, uint32_t frequency) {
+    return static_cast<uint64_t>(receiver) << 32 | frequency;
 }
 
 bool is_marker(StationKind kind) {
@@ -67,7 +81,8 @@ CourseFrame course_frame(const Station& station, double distance, const Position
 class NavaidTable final : public Navaids {
 public:
     std::vector<Station> all;
-    std::vector<std::pair<uint32_t, uint32_t>> by_frequency;   // (frequency, index), sorted
+    // By receiver, then frequency: each receiver looks only at its own stations.
+    std::vector<std::pair<uint64_t, uint32_t>> by_frequency;   // (receiver_key, index), sorted
     std::vector<uint32_t> vors_by_latitude, markers_by_latitude;
     std::string skipped_rows;
 
@@ -77,7 +92,7 @@ public:
             if (is_marker(kind))
                 markers_by_latitude.push_back(i);
             else
-                by_frequency.emplace_back(all[i].frequency, i);
+                by_frequency.emplace_back(receiver_key(receiver_of(kind), all[i].frequency), i);
             if (kind == StationKind::vor) vors_by_latitude.push_back(i);
         }
         std::sort(by_frequency.begin(), by_frequency.end());
@@ -103,11 +118,15 @@ public:
     // The nearest station of a frequency and kind within its range that `covers` the
     // position; the first in the file on a tie.
     template <typename Covers>
-    const Station* nearest(uint32_t frequency, const Position& at, double& distance, Covers covers) const {
+    const Station* nearest(Receiver receiver, uint32_t frequency, const Position& at, double& distance,
+                           Covers covers) const {
         const Station* best = nullptr;
-        auto it = std::lower_bound(by_frequency.begin(), by_frequency.end(), std::make_pair(frequency, uint32_t{0}));
-        for (; it != by_frequency.end() && it->first == frequency; ++it) {
+        const uint64_t wanted = receiver_key(receiver, frequency);
+        auto it = std::lower_bound(by_frequency.begin(), by_frequency.end(), std::make_pair(wanted, uint32_t{0}));
+        for (; it != by_frequency.end() && it->first == wanted; ++it) {
             const Station& station = all[it->second];
+            // A degree of latitude is at least 60 nm: most stations end here, unmeasured.
+            if (std::fabs(station.latitude_deg - at.latitude_deg) * 60.0 > station.range_nm) continue;
             const double d = distance_nm(station.latitude_deg, station.longitude_deg, at.latitude_deg, at.longitude_deg);
             if (d > station.range_nm || (best && d >= distance) || !covers(station, d)) continue;
             best = &station;
@@ -147,7 +166,7 @@ public:
             return reading;
         course = wrap360(course);
         double distance = 0.0;
-        const Station* station = nearest(frequency, at, distance, [&](const Station& s, double d) {
+        const Station* station = nearest(Receiver::nav, frequency, at, distance, [&](const Station& s, double d) {
             if (s.kind == StationKind::vor) return true;
             if (s.kind != StationKind::localizer) return false;
             const double offset = course_frame(s, d, at).approach_offset_deg;
@@ -179,7 +198,7 @@ public:
             }
         }
         double gs_distance = 0.0;
-        if (const Station* gs = nearest(frequency, at, gs_distance, [&](const Station& s, double d) {
+        if (const Station* gs = nearest(Receiver::glideslope, frequency, at, gs_distance, [&](const Station& s, double d) {
                 if (s.kind != StationKind::glideslope) return false;
                 const CourseFrame frame = course_frame(s, d, at);
                 return frame.along_nm > 0.0 &&
@@ -194,7 +213,7 @@ public:
             reading.glideslope_deviation_deg = std::atan2(height_ft, ground_ft) / radians - gs->slope_deg;
         }
         double dme_distance = 0.0;
-        if (const Station* dme = nearest(frequency, at, dme_distance,
+        if (const Station* dme = nearest(Receiver::dme, frequency, at, dme_distance,
                                          [](const Station& s, double) { return s.kind == StationKind::dme; })) {
             const double height_nm = (at.altitude_ft - dme->elevation_ft) / feet_per_nm;
             reading.dme = true;
@@ -208,7 +227,7 @@ public:
         if (!std::isfinite(at.latitude_deg) || !std::isfinite(at.longitude_deg)) return false;
         double distance = 0.0;
         const Station* ndb =
-            nearest(khz, at, distance, [](const Station& s, double) { return s.kind == StationKind::ndb; });
+            nearest(Receiver::adf, khz, at, distance, [](const Station& s, double) { return s.kind == StationKind::ndb; });
         if (!ndb) return false;
         bearing_to = bearing_deg(at.latitude_deg, at.longitude_deg, ndb->latitude_deg, ndb->longitude_deg);
         return true;
@@ -235,7 +254,7 @@ public:
     std::string skipped() const override { return skipped_rows; }
 };
 
-// One row of nav.dat (810, 1100 or 1150); nothing for rows of other kinds.
+// One row of nav.dat (810 or 1100); nothing for rows of other kinds.
 std::optional<Station> parse_row(std::string_view line, bool with_regions, bool& bad) {
     Fields fields(line);
     long row = 0;
@@ -312,8 +331,8 @@ std::unique_ptr<Navaids> Navaids::load(const std::string& path, std::string& err
         return line.substr(0, 2) != "99";
     }, error);
     if (!read) return nullptr;
-    if (version != 810 && version != 1100 && version != 1150) {
-        error = path + ": not a nav.dat file of version 810, 1100 or 1150";
+    if (version != 810 && version != 1100) {
+        error = path + ": not a nav.dat file of version 810 or 1100";
         return nullptr;
     }
     table->skipped_rows = skipped.describe(path, "stations");

@@ -29,6 +29,7 @@ namespace {
 constexpr double grid_step_deg = 1.0 / 1200.0;   // 3 arc seconds: about 90 m
 constexpr int answer_timeout_ms = 120000;        // its first answer loads the scenery: several seconds
 constexpr double no_data_m = -1000.0;            // fgelev's answer where it found no ground
+constexpr size_t max_in_flight = 256;
 
 bool is_directory(const std::string& path) {
     struct stat info {};
@@ -78,6 +79,8 @@ public:
     int channel = -1;   // the child's stdin and stdout
     std::vector<std::string> scenery;
     std::unordered_map<uint64_t, float> heights_m;   // by grid corner; NaN where there is no ground
+    std::unordered_map<uint64_t, long> in_flight;     // corners asked, not yet answered, and their query
+    std::unordered_map<long, uint64_t> by_id;
     std::map<std::pair<int, int>, bool> cells;        // one-degree cells the scenery covers
     std::string received, error, stopped;   // stopped: why fgelev no longer answers
     long next_id = 1;
@@ -129,19 +132,27 @@ public:
         return false;
     }
 
-    // The answer to query `id`, in metres; skips fgelev's other output.
-    bool answer(long id, double& metres) {
-        const std::string prefix = std::to_string(id) + ":";
+    static uint64_t key(int64_t row, int64_t column) {
+        return (static_cast<uint64_t>(row) << 32) ^ static_cast<uint32_t>(column);
+    }
+
+    // Takes in fgelev's next answer to a query on the way; skips its other output.
+    bool receive_one() {
         for (;;) {
             size_t newline;
             while ((newline = received.find('\n')) != std::string::npos) {
                 const std::string line = received.substr(0, newline);
                 received.erase(0, newline + 1);
-                if (line.compare(0, prefix.size(), prefix) != 0) continue;
                 char* end = nullptr;
-                metres = std::strtod(line.c_str() + prefix.size(), &end);
-                if (end == line.c_str() + prefix.size() || !std::isfinite(metres))
-                    return fail("fgelev answered \"" + line + "\"");
+                const long id = std::strtol(line.c_str(), &end, 10);
+                const auto query = by_id.find(id);
+                if (end == line.c_str() || *end != ':' || query == by_id.end()) continue;
+                const char* value = end + 1;
+                const double metres = std::strtod(value, &end);
+                if (end == value || !std::isfinite(metres)) return fail("fgelev answered \"" + line + "\"");
+                heights_m[query->second] = metres <= no_data_m + 1.0 ? std::nanf("") : static_cast<float>(metres);
+                in_flight.erase(query->second);
+                by_id.erase(query);
                 return true;
             }
             pollfd wait_for{channel, POLLIN, 0};
@@ -156,47 +167,58 @@ public:
         }
     }
 
-    static uint64_t key(int64_t row, int64_t column) {
-        return (static_cast<uint64_t>(row) << 32) ^ static_cast<uint32_t>(column);
-    }
-
-    bool elevation_ft(double latitude, double longitude, double& feet) override {
-        error.clear();
-        if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) > 89.0) return false;
-        longitude = wrap180(longitude);
-        const double row_f = std::floor(latitude / grid_step_deg), column_f = std::floor(longitude / grid_step_deg);
-        const auto row = static_cast<int64_t>(row_f), column = static_cast<int64_t>(column_f);
-        // The four corners around the point: asked together, answered in turn.
-        float corner[4];
-        long asked[4] = {};
+    // Asks for the grid corners around a point that are neither known nor on the way.
+    // False where the scenery has no cell, or fgelev no longer answers.
+    bool ask_corners(int64_t row, int64_t column) {
         std::string queries;
         for (int c = 0; c < 4; ++c) {
             const int64_t r = row + c / 2, k = column + c % 2;
-            const auto it = heights_m.find(key(r, k));
-            if (it != heights_m.end()) {
-                corner[c] = it->second;
-                continue;
-            }
+            const uint64_t corner = key(r, k);
+            if (heights_m.count(corner) || in_flight.count(corner)) continue;
             const double lat = static_cast<double>(r) * grid_step_deg;
             const double lon = wrap180(static_cast<double>(k) * grid_step_deg);
             if (!covered(static_cast<int>(std::floor(lat)), static_cast<int>(std::floor(lon)))) return false;
             if (channel < 0) return fail(stopped);
-            asked[c] = next_id++;
+            // Few on the way at once, so that neither side's pipe fills.
+            while (in_flight.size() >= max_in_flight)
+                if (!receive_one()) return false;
+            const long id = next_id++;
+            in_flight.emplace(corner, id);
+            by_id.emplace(id, corner);
             char line[96];
-            std::snprintf(line, sizeof line, "%ld %.9f %.9f\n", asked[c], lon, lat);
+            std::snprintf(line, sizeof line, "%ld %.9f %.9f\n", id, lon, lat);
             queries += line;
         }
-        if (!queries.empty() && !send(queries)) return false;
+        return queries.empty() || send(queries);
+    }
+
+    static bool grid_cell(double latitude, double longitude, int64_t& row, int64_t& column) {
+        if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) > 89.0) return false;
+        row = static_cast<int64_t>(std::floor(latitude / grid_step_deg));
+        column = static_cast<int64_t>(std::floor(wrap180(longitude) / grid_step_deg));
+        return true;
+    }
+
+    void prefetch(double latitude, double longitude) override {
+        int64_t row = 0, column = 0;
+        if (grid_cell(latitude, longitude, row, column)) ask_corners(row, column);
+    }
+
+    bool elevation_ft(double latitude, double longitude, double& feet) override {
+        error.clear();
+        int64_t row = 0, column = 0;
+        if (!grid_cell(latitude, longitude, row, column) || !ask_corners(row, column)) return false;
+        float corner[4];
         for (int c = 0; c < 4; ++c) {
-            if (!asked[c]) continue;
-            double metres = 0.0;
-            if (!answer(asked[c], metres)) return false;
-            corner[c] = metres <= no_data_m + 1.0 ? std::nanf("") : static_cast<float>(metres);
-            heights_m.emplace(key(row + c / 2, column + c % 2), corner[c]);
+            const uint64_t wanted = key(row + c / 2, column + c % 2);
+            while (!heights_m.count(wanted))
+                if (!receive_one()) return false;
+            corner[c] = heights_m[wanted];
+            if (std::isnan(corner[c])) return false;
         }
-        for (float height : corner)
-            if (std::isnan(height)) return false;
-        const double across = latitude / grid_step_deg - row_f, along = longitude / grid_step_deg - column_f;
+        longitude = wrap180(longitude);
+        const double across = latitude / grid_step_deg - static_cast<double>(row);
+        const double along = longitude / grid_step_deg - static_cast<double>(column);
         const double south = corner[0] + (corner[1] - corner[0]) * along;
         const double north = corner[2] + (corner[3] - corner[2]) * along;
         feet = (south + (north - south) * across) * feet_per_metre;

@@ -35,6 +35,16 @@ struct Station {
 };
 
 // What one NAV receiver tuned to a frequency shows at a position.
+// Signs, as a CDI shows them: lateral deviation positive when the course lies to
+// the right of the aircraft (fly right). VOR: degrees between the aircraft's radial
+// and the selected course (FROM) or its reciprocal (TO), -90..90. Localizer: degrees
+// off its course line seen from the antenna; on the back course (`to` false there)
+// the needle keeps the beam's sense, so it reads reversed. Glideslope: the
+// aircraft's elevation angle from the antenna (the earth's curve included) less
+// the slope, positive above. Reception: within the station's nav.dat range; a
+// localizer within 35 degrees of its front or back course; a glideslope ahead of
+// its antenna within 0.5 nm plus 8 degrees of its course line. A localizer's
+// `radial_deg` is its course, magnetic: the true course less `station->variation_deg`.
 struct NavReading {
     bool received = false;          // a VOR or localizer of that frequency within its range
     bool localizer = false;         // the station is a localizer
@@ -64,6 +74,7 @@ public:
     // An ADF tuned to `khz`: the true bearing to the NDB, or false when none is in range.
     virtual bool adf(uint32_t khz, const Position& at, double& bearing_to_deg) const = 0;
     // The marker beacon overhead: 0 none, 1 outer, 2 middle, 3 inner.
+    // (Heard in a 45-degree cone over it, up to 5,000 ft above it; the nearest wins.)
     virtual int marker(const Position& at) const = 0;
     virtual const std::vector<Station>& stations() const = 0;
     // Added: the magnetic variation at a position (the nearest VOR's, east positive; 0
@@ -80,6 +91,8 @@ struct Runway {
     double elevation_ft = 0.0;
     double heading_deg = 0.0;       // true
     double length_ft = 0.0;
+    // (elevation_ft: the airport's, as apt.dat gives no runway heights; heading_deg:
+    // from this end to the other; length_ft: end to end.)
     // Added: where this end's pavement starts (a take-off starts there; the threshold
     // above lies `displaced_threshold_ft` further along), and the width.
     double end_latitude_deg = 0.0, end_longitude_deg = 0.0;
@@ -101,6 +114,8 @@ public:
     // False with a one-line reason ("no runway 09 at PHNL", "no airport XXXX").
     virtual bool runway(const std::string& airport, const std::string& ident, Runway& found,
                         std::string& error) const = 0;
+    // (apt.dat's start locations by name, then the scenery's ground-network parking
+    // by name and number, "T2-G7", or by number alone, "G7"; case ignored.)
     virtual bool gate(const std::string& airport, const std::string& name, Gate& found, std::string& error) const = 0;
     // NaN for an airport not loaded.
     virtual double elevation_ft(const std::string& airport) const = 0;
@@ -116,7 +131,13 @@ public:
     static std::unique_ptr<Terrain> open(std::string& error);
     virtual ~Terrain() = default;
     // Feet above sea level, or false where the scenery has no data.
+    // (No data: no Terrain folder for the point's one-degree cell. Within a covered
+    // cell, where no tile lies, fgelev answers the sea: 0.)
     virtual bool elevation_ft(double latitude_deg, double longitude_deg, double& feet) = 0;
+    // Added: asks for the height at a point without waiting for it (a later
+    // elevation_ft there is answered at once): the scenery loads, or the ground
+    // ahead is asked, while the flight goes on.
+    virtual void prefetch(double latitude_deg, double longitude_deg) { (void)latitude_deg, (void)longitude_deg; }
     // Added: why the last call failed ("" when it did not, or there was only no scenery).
     virtual std::string last_error() const { return {}; }
 };

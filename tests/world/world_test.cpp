@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -39,6 +40,14 @@ std::string temporary_file(const std::string& name, const std::string& text) {
     const std::string path = testing::TempDir() + name;
     std::ofstream(path) << text;
     return path;
+}
+
+// The stations of a file that must load; null (and the reason shown) when it does not.
+std::unique_ptr<world::Navaids> navaids_from(const std::string& path) {
+    std::string error;
+    auto navaids = world::Navaids::load(path, error);
+    EXPECT_NE(navaids, nullptr) << error;
+    return navaids;
 }
 
 class Fixture : public testing::Test {
@@ -241,9 +250,8 @@ TEST(NavaidsFile, GzipAndPlainAgree) {
     ASSERT_NE(out, nullptr);
     gzwrite(out, text.str().data(), static_cast<unsigned>(text.str().size()));
     gzclose(out);
-    std::string error;
-    auto navaids = world::Navaids::load(path, error);
-    ASSERT_NE(navaids, nullptr) << error;
+    auto navaids = navaids_from(path);
+    ASSERT_NE(navaids, nullptr);
     EXPECT_EQ(navaids->stations().size(), 9u);
     EXPECT_TRUE(navaids->nav(11030, 0, from(loc_lat, loc_lon, 270, 5, 2000)).received);
 }
@@ -254,8 +262,8 @@ TEST(NavaidsFile, ErrorsNameTheFile) {
         const char* error;
     } cases[] = {
         {nullptr, "cannot open "},
-        {"", "not a nav.dat file of version 810, 1100 or 1150"},
-        {"I\n740 Version\n99\n", "not a nav.dat file of version 810, 1100 or 1150"},
+        {"", "not a nav.dat file of version 810 or 1100"},
+        {"I\n1150 Version\n99\n", "not a nav.dat file of version 810 or 1100"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -272,9 +280,8 @@ TEST(NavaidsFile, MalformedRowsLeftOut) {
         "I\n810 Version\n3 10.0 20.0 0 11500 100 0.0 ABC A VOR\n"
         "6 40.75644400 016.94085000 1184 10 300321.163 LIBV 32L GS\n"
         "3 95.0 20.0 0 11500 100 0.0 ABC B VOR\n3 10.0 20.0 0 11600 100 0.0 DEF C VOR\n99\n");
-    std::string error;
-    auto navaids = world::Navaids::load(path, error);
-    ASSERT_NE(navaids, nullptr) << error;
+    auto navaids = navaids_from(path);
+    ASSERT_NE(navaids, nullptr);
     EXPECT_EQ(navaids->stations().size(), 2u);
     EXPECT_EQ(navaids->skipped(), path + ": 2 malformed stations left out (the first at line 4)");
 }
@@ -286,9 +293,8 @@ TEST(NavaidsFile, Version1100Rows) {
         "3 47.43538889 -122.30961111 354 11680 130 19.0 SEA ENRT K1 SEATTLE VORTAC\n"
         "4 47.42939200 -122.30805600 338 11030 18 180.343 ISNQ KSEA K1 16L ILS-cat-I\n"
         "12 47.42939200 -122.30805600 338 11030 18 0.000 ISNQ KSEA K1 16L DME-ILS\n99\n");
-    std::string error;
-    auto navaids = world::Navaids::load(path, error);
-    ASSERT_NE(navaids, nullptr) << error;
+    auto navaids = navaids_from(path);
+    ASSERT_NE(navaids, nullptr);
     const auto& s = navaids->stations();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].airport, "");
@@ -465,7 +471,8 @@ TEST(Terrain, FgelevAroundHonolulu) {
     std::string error;
     auto terrain = world::Terrain::open(error);
     if (!terrain) GTEST_SKIP() << error;
-    double runway = 0, ridge = 0, again = 0, ocean = 0;
+    double runway = 0, ridge = 0, again = 0, ocean = 0, kaala = 0;
+    terrain->prefetch(21.5067, -158.1456);   // Mount Kaala, asked ahead
     ASSERT_TRUE(terrain->elevation_ft(21.325247, -157.943233, runway)) << terrain->last_error();
     EXPECT_GT(runway, -20.0);
     EXPECT_LT(runway, 40.0);
@@ -474,6 +481,16 @@ TEST(Terrain, FgelevAroundHonolulu) {
     EXPECT_GT(ridge, 1500.0);
     ASSERT_TRUE(terrain->elevation_ft(21.35, -157.79, again));
     EXPECT_EQ(again, ridge);
+    ASSERT_TRUE(terrain->elevation_ft(21.5067, -158.1456, kaala));
+    EXPECT_GT(kaala, 3500.0);
+    // Between two grid points (3 arc seconds apart) the height runs straight.
+    double east = 0, between = 0;
+    ASSERT_TRUE(terrain->elevation_ft(21.35, -157.79 + 1.0 / 1200, east));
+    ASSERT_TRUE(terrain->elevation_ft(21.35, -157.79 + 0.5 / 1200, between));
+    EXPECT_NEAR(between, (ridge + east) / 2, 0.01);
+    // The sea between Oahu and Molokai: in the scenery's cells, with no tile.
+    ASSERT_TRUE(terrain->elevation_ft(21.2, -157.5, ocean)) << terrain->last_error();
+    EXPECT_NEAR(ocean, 0.0, 5.0);
     // No scenery in the open Pacific, north-east of the islands.
     EXPECT_FALSE(terrain->elevation_ft(30.0, -140.0, ocean));
     EXPECT_EQ(terrain->last_error(), "");
@@ -510,6 +527,46 @@ TEST(Terrain, MissingDataIsOneLine) {
     error.clear();
     EXPECT_EQ(world::Terrain::open(error), nullptr);
     EXPECT_TRUE(error.starts_with("no FlightGear scenery") || error.starts_with("fgelev not found")) << error;
+}
+
+
+// A stand-in fgelev on PATH over a scenery of one cell (w158n21): talks as fgelev
+// does, answers 42.5 m, -1000 (no ground) east of 157.6 W, and dies asked north of 21.9 N.
+TEST(Terrain, TheChildsAnswersAndItsEnd) {
+    const SavedVariable root("FG_ROOT"), scenery("FG_SCENERY"), path("PATH");
+    const std::string dir = testing::TempDir() + "world_fake_fg";
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir + "/bin " + dir + "/Scenery/Terrain/w160n20/w158n21")
+                              .c_str()), 0);
+    const std::string fake = dir + "/bin/fgelev";
+    std::ofstream(fake) << "#!/bin/sh\necho 'Now checking for plug-in osgPlugins'\n"
+                           "while read id lon lat; do\n"
+                           "  case \"$lat\" in 21.9*) exit 3;; esac\n"
+                           "  case \"$lon\" in -157.5*) echo \"$id: -1000.000\";; *) echo \"$id: 42.500\";; esac\n"
+                           "done\n";
+    ASSERT_EQ(chmod(fake.c_str(), 0755), 0);
+    setenv("FG_ROOT", dir.c_str(), 1);
+    unsetenv("FG_SCENERY");
+    setenv("PATH", (dir + "/bin:" + path.value).c_str(), 1);
+    std::string error;
+    auto terrain = world::Terrain::open(error);
+    ASSERT_NE(terrain, nullptr) << error;
+    double feet = 0;
+    ASSERT_TRUE(terrain->elevation_ft(21.3, -157.9, feet)) << terrain->last_error();
+    EXPECT_NEAR(feet, 42.5 / 0.3048, 1e-3);
+    EXPECT_FALSE(terrain->elevation_ft(21.3, -157.55, feet));   // no ground there
+    EXPECT_EQ(terrain->last_error(), "");
+    EXPECT_FALSE(terrain->elevation_ft(21.3, -156.5, feet));    // no scenery cell
+    EXPECT_EQ(terrain->last_error(), "");
+    EXPECT_FALSE(terrain->elevation_ft(21.95, -157.9, feet));
+    EXPECT_EQ(terrain->last_error(), "fgelev ended unexpectedly");
+    EXPECT_TRUE(terrain->elevation_ft(21.3, -157.9, feet));     // known heights stay known
+    EXPECT_FALSE(terrain->elevation_ft(21.5, -157.9, feet));
+    EXPECT_EQ(terrain->last_error(), "fgelev ended unexpectedly");
+    terrain = world::Terrain::open(error);
+    ASSERT_NE(terrain, nullptr) << error;
+    EXPECT_EQ(children(), 1);
+    terrain.reset();
+    EXPECT_EQ(children(), 0);
 }
 
 }  // namespace
