@@ -26,7 +26,7 @@ constexpr double takeoff_roll_start_ft = 150.0;   // from the start of the pavem
 constexpr double vmo_kt = 320.0, mmo = 0.76;
 constexpr double full_host = 16383.0;
 constexpr double start_hour = 12.0;
-constexpr double terrain_check_above_ft = 4000.0, terrain_check_interval_s = 10.0;          // the clock at the set-up, local
+constexpr double terrain_check_above_ft = 4000.0, terrain_check_interval_s = 10.0, terrain_lookahead_s = 5.0;          // the clock at the set-up, local
 
 double clamp(double value, double low, double high) { return std::min(std::max(value, low), high); }
 double finite_or(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
@@ -267,6 +267,11 @@ private:
             double ground = 0.0;
             ground_ft_ = terrain_->elevation_ft(lat_, lon_, ground) ? ground : 0.0;
             next_terrain_s_ = time_s_ + terrain_check_interval_s;
+            // The ground a few seconds ahead is asked for now, so that it is there in time.
+            double ahead_lat = lat_, ahead_lon = lon_;
+            world::offset(lat_, lon_, values_[psi], values_[vg_fps] * terrain_lookahead_s * 0.3048 / 1852.0, ahead_lat,
+                          ahead_lon);
+            terrain_->prefetch(ahead_lat, ahead_lon);
         }
         set(out, terrain, std::round(ground_ft_ * 10.0) / 10.0);
         const double pounds_per_gallon = host.token(fuel_weight_token) > 0 ? host.token(fuel_weight_token) : 6.7;
