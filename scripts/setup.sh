@@ -34,6 +34,8 @@ install cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14
 install pkg-config libcairo2-dev fonts-dejavu-core fonts-b612
 # The bench's world data reads FlightGear's gzip-compressed files.
 install zlib1g-dev
+# FlightGear brings JSBSim, the bench's flight model, and its world data (navaids, airports, scenery).
+install flightgear || echo "setup: flightgear could not be installed; the flight scenarios will be skipped"
 # The bench's viewer (optional: without SDL2 the bench is built without it).
 install libsdl2-dev || echo "setup: SDL2 could not be installed; the bench is built without its viewer"
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "flight/flight.h"
 #include "host/aircraft_table.h"
 #include "host/stand_in.h"
 
@@ -115,6 +116,14 @@ int selected_tank(const Host& host, const EngineTokens& engine) {
 
 }  // namespace
 
+Aircraft::Aircraft() = default;
+Aircraft::~Aircraft() = default;
+
+void Aircraft::fly(std::unique_ptr<flight::Flight> flight, Host& host) {
+    flight_ = std::move(flight);
+    if (flight_ != nullptr) flight_->rest(host);
+}
+
 void Aircraft::rest(Host& host) const {
     for (const TokenValue& entry : at_rest) host.model_token(entry.token, entry.value);
     for (const auto& entry : calc_at_rest) host.model_calculator(entry.expression, entry.value);
@@ -168,6 +177,13 @@ bool Aircraft::key(Host& host, uint32_t event, uint32_t param) {
 
 void Aircraft::advance(Host& host, double seconds) {
     const auto& k = constants;
+    if (flight_ != nullptr) {
+        flight_->advance(host, seconds, {starter_, autopilot_targets_});
+        starter_ = {};
+        host.model_token(hydraulic_pressure_token, travel(host.token(hydraulic_pressure_token), hydraulic_failed_ ? 0.0 : 1.0,
+                                                          seconds, k.hydraulic_rate_per_s));
+        return;
+    }
     const double weight = host.token(fuel_weight_token) > 0 ? host.token(fuel_weight_token) : 6.7;
     for (int e = 0; e < 2; ++e) {
         const EngineTokens& engine = engines[e];
@@ -238,14 +254,17 @@ void Aircraft::advance(Host& host, double seconds) {
 }
 
 std::string Aircraft::describe(const Host& host) const {
-    std::string text;
+    constexpr double k_idle_share = 0.95;
+    std::string text = flight_ != nullptr ? flight_->describe() + "; " : "";
     char part[96];
     for (int e = 0; e < 2; ++e) {
         const EngineTokens& engine = engines[e];
         const double n2 = host.token(engine.n2);
-        if (running_[e] || n2 >= 0.5)
+        // Flown by JSBSim, an engine runs from its idle N2 on.
+        const bool running = flight_ != nullptr ? n2 >= k_idle_share * constants.idle_n2 : running_[e];
+        if (running || n2 >= 0.5)
             std::snprintf(part, sizeof part, "engine %d %s N2 %.0f %%, N1 %.0f %%, EGT %.0f C; ", e + 1,
-                          running_[e] ? "running," : "turning,", n2, host.token(engine.n1),
+                          running ? "running," : "turning,", n2, host.token(engine.n1),
                           (host.token(engine.egt) - 491.67) / 1.8);
         else
             std::snprintf(part, sizeof part, "engine %d stopped; ", e + 1);

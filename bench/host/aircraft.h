@@ -6,14 +6,24 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qerolint::bench {
 
 class Host;
+namespace flight {
+class Flight;
+}
 
 class Aircraft {
 public:
+    Aircraft();
+    ~Aircraft();
+    // JSBSim flies the aircraft from now on (flight/flight.h): the events still set
+    // the host's tokens, the flight reads them and publishes the state.
+    void fly(std::unique_ptr<flight::Flight> flight, Host& host);
+    flight::Flight* flight() const { return flight_.get(); }
     // Writes the at-rest values: on the ground, engines stopped, gear down.
     void rest(Host& host) const;
     // One key event from the module; false when the table does not know it.
@@ -29,6 +39,7 @@ private:
     bool hydraulic_failed_ = false;
     // Heading (degrees), altitude (ft), vertical speed (ft/min): the module reads no token of them.
     std::array<int32_t, 3> autopilot_targets_{};
+    std::unique_ptr<flight::Flight> flight_;
 };
 
 }  // namespace qerolint::bench

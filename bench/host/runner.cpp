@@ -1,5 +1,6 @@
 #include "host/runner.h"
 
+#include "flight/flight.h"
 #include "host/panel_config.h"
 
 #include <algorithm>
@@ -163,6 +164,15 @@ bool ScenarioRun::bind(const Scenario& scenario, std::vector<Bound>& bound) {
         Bound& b = bound[i];
         switch (command.kind) {
             case CommandKind::rate: rate = command.value.value; break;
+            case CommandKind::flight: {
+                flight::Setup setup;
+                std::string problem;
+                if (flight_ != nullptr) error(command.line, "one 'flight' set-up per scenario");
+                else if (!flight::parse_setup(command.names, setup, problem) ||
+                         (flight_ = flight::Flight::open(setup, problem)) == nullptr)
+                    error(command.line, "flight: " + problem);
+                break;
+            }
             case CommandKind::advance:
                 if (const double frames = frames_to_advance(command.value.value, rate); frames > max_step_frames)
                     error(command.line, "advance " + format_number(command.value.value) + " at " + format_number(rate) +
@@ -290,6 +300,10 @@ void ScenarioRun::execute(const Command& command, const Bound& bound, FileResult
         case CommandKind::place_panel:
         case CommandKind::say: break;   // placing was settled before the run
         case CommandKind::aircraft: host_->enable_aircraft(); break;
+        case CommandKind::flight:
+            host_->enable_aircraft();
+            host_->aircraft()->fly(std::move(flight_), *host_);
+            break;
         case CommandKind::rate: host_->set_rate(command.value.value); break;
         case CommandKind::token: host_->set_token(command.code, command.value.value); break;
         case CommandKind::calc: host_->set_calculator(command.name, command.value.value); break;

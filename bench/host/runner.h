@@ -14,6 +14,10 @@
 
 namespace qerolint::bench {
 
+namespace flight {
+class Flight;
+}
+
 enum ExitCode : int { exit_passed = 0, exit_failed = 1, exit_not_run = 2 };
 
 // Watches a run: called around every command that runs (the start that a
@@ -60,6 +64,7 @@ private:
     RunOptions options_;
     std::ostream& out_;
     std::unique_ptr<Host> host_;
+    std::unique_ptr<flight::Flight> flight_;   // started while checking, flown from its line
 };
 
 // Runs every file and prints the closing count; returns the exit code.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "flight/flight.h"
+
 namespace qerolint::bench {
 namespace {
 
@@ -311,6 +313,10 @@ Command parse_command(const std::vector<Word>& line_words) {
         command.kind = CommandKind::start;
     } else if (verb == "aircraft") {
         command.kind = CommandKind::aircraft;
+    } else if (verb == "flight") {
+        command.kind = CommandKind::flight;
+        while (!words.at_end()) command.names.push_back(words.bare("a word of the set-up"));
+        if (flight::Setup setup; !flight::parse_setup(command.names, setup, command.text)) fail(command.text);
     } else if (verb == "token") {
         command.kind = CommandKind::token;
         command.code = words.code("the token number");
@@ -430,6 +436,7 @@ bool needs_module(CommandKind kind) {
         case CommandKind::place:
         case CommandKind::place_panel:
         case CommandKind::aircraft:
+        case CommandKind::flight:
         case CommandKind::rate:
         case CommandKind::token:
         case CommandKind::calc:
@@ -508,6 +515,7 @@ Scenario parse_scenario(std::string_view text) {
             command.source = std::string(line.substr(code_begin, code_end - code_begin));
             const bool setup = command.kind == CommandKind::place || command.kind == CommandKind::place_all ||
                                command.kind == CommandKind::place_panel || command.kind == CommandKind::aircraft ||
+                               command.kind == CommandKind::flight ||
                                command.kind == CommandKind::rate || command.kind == CommandKind::start;
             if (setup && started_on != 0)
                 fail("'" + words[0].text + "' must come before the module starts (line " +

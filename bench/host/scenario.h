@@ -23,7 +23,7 @@ enum class SoundCheck { played, not_played, looping, silent, volume };
 
 enum class CommandKind {
     // set-up
-    place_all, place, place_panel, rate, aircraft, start,
+    place_all, place, place_panel, rate, aircraft, flight, start,
     // inputs
     token, calc, named, var,
     // steps

@@ -103,6 +103,7 @@ public:
     void enable_aircraft();
     bool has_aircraft() const { return aircraft_ != nullptr; }
     const Aircraft* aircraft() const { return aircraft_.get(); }
+    Aircraft* aircraft() { return aircraft_.get(); }
     // The panel windows that a panel configuration declares; empty: any window.
     void set_panel_windows(std::vector<uint32_t> windows) { panel_windows_ = std::move(windows); }
     const std::vector<uint32_t>& panel_windows() const { return panel_windows_; }

@@ -113,6 +113,7 @@ std::string default_view_scenario(const ViewOptions& options) {
     else if (options.panel_path.find_first_of(" \t\"") == std::string::npos) text += "place panel " + options.panel_path + "\n";
     else text += "place panel \"" + options.panel_path + "\"\n";
     if (options.aircraft) text += "aircraft\n";
+    if (!options.flight.empty()) text += "flight " + options.flight + "\n";
 #else
     (void)options;
 #endif

@@ -21,6 +21,7 @@ struct ViewOptions {
     std::string panel_path;      // empty: the project's panel configuration, when the bench carries one
     bool panel_given = false;
     bool aircraft = false;
+    std::string flight;          // a `flight` set-up, flown by JSBSim
     std::string scenario_path;   // empty: place the panel and start
     long frames = -1;            // -1: run until the window closes
     // The size of a gauge's background as the pictures have it; false when unknown.

@@ -20,7 +20,7 @@ if(NOT QEROLINT_VIEW_SDL2_FOUND OR NOT TARGET qerolint-bench-render)
     return()
 endif()
 
-add_library(qerolint-bench-view STATIC view/painter.cpp view/view.cpp)
+add_library(qerolint-bench-view STATIC view/flight_controls.cpp view/painter.cpp view/view.cpp)
 target_link_libraries(qerolint-bench-view PUBLIC qerolint-bench-view-core qerolint-bench-render PkgConfig::QEROLINT_VIEW_SDL2)
 target_compile_definitions(qerolint-bench-view PRIVATE QEROLINT_BITMAP_DIR="${PROJECT_SOURCE_DIR}/resources/bitmaps"
     QEROLINT_COLD_START_BY_MOUSE="${PROJECT_SOURCE_DIR}/tests/scenarios/cold_start_by_mouse.scn")

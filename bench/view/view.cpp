@@ -1,5 +1,7 @@
 #include "view/view.h"
 
+#include "view/flight_controls.h"
+
 #include <SDL.h>
 #include <cairo.h>
 
@@ -30,7 +32,7 @@ constexpr int audio_rate = 44100;
 constexpr double longest_queue_seconds = 0.25;
 
 constexpr const char* usage_text =
-    "usage: qerolint-bench view [--panel FILE] [--aircraft] [--frames N] [--screenshot FILE] [--measure S] [--module PATH] [SCENARIO]\n"
+    "usage: qerolint-bench view [--panel FILE] [--aircraft] [--flight SETUP] [--frames N] [--screenshot FILE] [--measure S] [--module PATH] [SCENARIO]\n"
     "\n"
     "Opens the cockpit in a window, as the simulator shows it, and plays its sounds.\n"
     "Without SCENARIO the gauges of the panel configuration are placed and started;\n"
@@ -38,6 +40,8 @@ constexpr const char* usage_text =
     "\n"
     "  --panel FILE   the panel configuration to show (default: the project's own)\n"
     "  --aircraft     the stand-in aircraft answers the module's commands\n"
+    "  --flight SETUP JSBSim flies it: \"at PHNL runway 08L\" or \"airborne LAT LON ALT KT HDG\"; fly with\n"
+    "                 the arrows, , . (rudder), Page Up/Down (throttles), B (brakes), Home/End (trim)\n"
     "  --frames N     after the scenario, run N frames and quit: exit 0, or 1 when an\n"
     "                 expectation of the scenario failed (SDL_VIDEODRIVER=dummy runs it\n"
     "                 without a display)\n"
@@ -202,6 +206,7 @@ private:
     std::vector<std::size_t> tabs() const;
 
     ViewSession& session_;
+    FlightControls flight_controls_;
     Painter& painter_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -371,6 +376,7 @@ ViewRect Viewer::area_outline() const {
 }
 
 void Viewer::handle(const SDL_Event& event) {
+    if (flight_controls_.handle(event)) return;
     switch (event.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
@@ -378,8 +384,6 @@ void Viewer::handle(const SDL_Event& event) {
                 windows_seen_ = ~uint64_t{0};   // everything again
             break;
         case SDL_KEYDOWN: {
-            // The flying controls (bench/view/flight_controls.*) are to take their keys and the
-            // gamepad's events here, before the viewer's own keys.
             const SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_ESCAPE) quit_ = true;
             if (key == SDLK_o) overlay_ = !overlay_;
@@ -414,6 +418,7 @@ void Viewer::handle(const SDL_Event& event) {
 }
 
 void Viewer::run_frame() {
+    flight_controls_.apply(session_.host(), 1.0 / session_.host().rate());
     sound_.clear();
     session_.frame(audio_ != 0 || headless() ? &sound_ : nullptr);
     frame_ran_ = true;
@@ -729,6 +734,9 @@ int view_command(const std::vector<std::string>& args, const std::string& defaul
                 if (value.empty() || *end != '\0' || options.frames < 0 || options.frames > 100000000)
                     return usage_error("--frames needs a number of frames, got '" + value + "'");
             }
+        } else if (arg == "--flight") {
+            if (i + 1 >= args.size()) return usage_error("--flight needs a set-up");
+            options.flight = args[++i];
         } else if (arg == "--aircraft") {
             options.aircraft = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
