@@ -29,6 +29,8 @@ install() {
 }
 
 install cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+# The panel layout's generator and its test.
+install python3
 # The artwork generator and the bench's renderer draw with cairo: the artwork in
 # B612 (a typeface made for cockpit legibility), the bench's texts in DejaVu.
 install pkg-config libcairo2-dev fonts-dejavu-core fonts-b612
