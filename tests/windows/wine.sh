@@ -98,6 +98,8 @@ extras=$#
 for file in "$dir"/*.scn; do
     if sed 's/#.*//' "$file" | grep -Eq '^[[:space:]]*(var|expect[[:space:]]+(var|sound|no[[:space:]]+sound))([[:space:]]|$)'; then
         echo "not run on the Windows module (uses module variables or checks sounds): ${file##*/}"
+    elif sed 's/#.*//' "$file" | grep -Eq '^[[:space:]]*flight([[:space:]]|$)'; then
+        echo "not run on the Windows bench (it has no flight model): ${file##*/}"
     else
         set -- "$@" "$file"
     fi
