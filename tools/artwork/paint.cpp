@@ -336,26 +336,131 @@ void paint_guard(Canvas& c, bool closed) {
     }
 }
 
-void paint_button(Canvas& c, const ElementPlan& e, bool pressed) {
-    const double w = c.width, h = c.height;
-    const double down = pressed ? 1 : 0;
-    if (is_lamp_like(e)) {   // a square push-light: its legend lit when pressed in
-        lamp_face(c, e, 0, down, pressed);
-        return;
-    }
-    const double r = std::min(w, h) / 2 - 1;
-    if (w < h * 1.6 && h < w * 1.6) {
-        cairo_arc(c.cr, w / 2, h / 2 + down, r, 0, 2 * pi);
-    } else {
-        rounded(c.cr, 1, 1 + down, w - 2, h - 2 - down, 3);
-    }
-    fill_outlined(c.cr, pressed ? 0x0C0C0E : 0x1E1E22, pressed ? 0x3A3A3E : 0x6A6A70);
-    boxed_legend(c, e.caption, 1, 1 + down, w - 2, h - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(), 9);
+void knob_at(Canvas& c, double cx, double cy, double r, double angle, bool dual);
+
+// A square key cap in its recess, legend engraved on the cap: a window or
+// panel push button a newcomer sees is there to be pressed.
+void key_cap(Canvas& c, double x, double y, double w, double h, const std::string& text, bool pressed) {
+    rounded(c.cr, x, y, w, h, 4);
+    set_colour(c.cr, 0x141416);
+    cairo_fill(c.cr);
+    const double inset = std::clamp(std::min(w, h) * 0.07, 2.0, 4.0), down = pressed ? 1 : 0;
+    const double cx0 = x + inset, cy0 = y + inset + down, cw = w - 2 * inset, ch = h - 2 * inset - down;
+    rounded(c.cr, cx0, cy0, cw, ch, 3);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, cy0, 0, cy0 + ch);
+    const double top = pressed ? 0.16 : 0.25, bottom = pressed ? 0.11 : 0.15;
+    const double scale = c.night ? 0.6 : 1.0;
+    cairo_pattern_add_color_stop_rgb(shade, 0, top * scale, top * scale * 1.03, top * scale * 1.08);
+    cairo_pattern_add_color_stop_rgb(shade, 1, bottom * scale, bottom * scale * 1.03, bottom * scale * 1.08);
+    cairo_set_source(c.cr, shade);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(shade);
+    // The cap's lit upper edge and shadowed lower edge.
+    cairo_set_line_width(c.cr, 1);
+    set_colour(c.cr, 0x7A7E84, scale);
+    cairo_move_to(c.cr, cx0 + 3, cy0 + 0.5);
+    cairo_line_to(c.cr, cx0 + cw - 3, cy0 + 0.5);
+    cairo_stroke(c.cr);
+    set_colour(c.cr, 0x0A0A0C);
+    cairo_move_to(c.cr, cx0 + 3, cy0 + ch - 0.5);
+    cairo_line_to(c.cr, cx0 + cw - 3, cy0 + ch - 0.5);
+    cairo_stroke(c.cr);
+    boxed_legend(c, text, cx0 + 1, cy0 + 1, cw - 2, ch - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(),
+                 std::clamp(std::min(cw, ch) * 0.2, 8.0, 12.0));
 }
 
-void paint_knob(Canvas& c, const ElementPlan& e) {
-    const double w = c.width, h = c.height, cx = w / 2, cy = h / 2;
-    const double r = std::min(w, h) / 2 - 0.5;
+// A round black push button with a white legend on it.
+void round_button(Canvas& c, double x, double y, double w, double h, const std::string& text, bool pressed) {
+    const double down = pressed ? 1 : 0;
+    const double r = std::min(w, h) / 2 - 1;
+    if (w < h * 1.6 && h < w * 1.6) cairo_arc(c.cr, x + w / 2, y + h / 2 + down, r, 0, 2 * pi);
+    else rounded(c.cr, x + 1, y + 1 + down, w - 2, h - 2 - down, 3);
+    fill_outlined(c.cr, pressed ? 0x0C0C0E : 0x1E1E22, pressed ? 0x3A3A3E : 0x6A6A70);
+    boxed_legend(c, text, x + 1, y + 1 + down, w - 2, h - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(), 9);
+}
+
+void paint_button(Canvas& c, const ElementPlan& e, bool pressed) {
+    if (is_lamp_like(e)) {   // a square push-light: its legend lit when pressed in
+        lamp_face(c, e, 0, pressed ? 1 : 0, pressed);
+        return;
+    }
+    if (e.row.key("style") == "key") key_cap(c, 0, 0, c.width, c.height, e.caption, pressed);
+    else round_button(c, 0, 0, c.width, c.height, e.caption, pressed);
+}
+
+// The synoptic lines of a plate row: electrical white 3 px, hydraulic circuits 4 px, with a dark edge.
+void plate_lines_draw(Canvas& c, const ArtRow& row) {
+    cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_SQUARE);
+    for (const PlateLine& line : plate_lines(row)) {
+        const bool hydraulic = line.colour.rfind("hyd_", 0) == 0;
+        const double width = hydraulic ? 4 : 3;
+        const uint32_t colour = line.colour == "-" || line.colour == "white" ? (c.night ? rgb::night : rgb::legend)
+                                                                             : lit_colour(line.colour);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < line.points.size(); ++i) {
+                const auto& [x, y] = line.points[i];
+                // Odd widths on pixel centres, even ones on pixel edges: crisp lines.
+                const double off = width == 3 ? 0.5 : 0.0;
+                if (i == 0) cairo_move_to(c.cr, std::floor(x) + off, std::floor(y) + off);
+                else cairo_line_to(c.cr, std::floor(x) + off, std::floor(y) + off);
+            }
+            if (pass == 0) {
+                set_colour(c.cr, 0x1A1C1E);
+                cairo_set_line_width(c.cr, width + 2);
+            } else {
+                set_colour(c.cr, colour, c.night && hydraulic ? 0.75 : 1.0);
+                cairo_set_line_width(c.cr, width);
+            }
+            cairo_stroke(c.cr);
+        }
+    }
+}
+
+// Where a control's legend goes: below it when the plate has room, else above.
+double legend_y(const PlateControl& k, double plate_height) {
+    return k.y + k.h + 7 <= plate_height - 1 ? k.y + k.h + 6 : k.y - 6;
+}
+
+// The controls of a plate row that the gauge has only click areas for.
+void plate_controls_draw(Canvas& c, const ArtRow& row, double plate_height) {
+    for (const PlateControl& k : plate_controls(row)) {
+        const double cx = k.x + k.w / 2, cy = k.y + k.h / 2, r = std::min(k.w, k.h) / 2 - 0.5;
+        if (k.kind == "key") {
+            key_cap(c, k.x, k.y, k.w, k.h, k.text, false);
+            continue;
+        }
+        bool inside = false;
+        if (k.kind == "button") {
+            use_font(c, min_font);
+            inside = !k.text.empty() && text_width(c, k.text) <= k.w - 4 && k.h >= 10;
+            round_button(c, k.x, k.y, k.w, k.h, inside ? k.text : "", false);
+        } else if (k.kind == "selector") {
+            cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
+            fill_outlined(c.cr, 0x18181A, 0x505054);
+            cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(c.cr, cx, cy + r * 0.9);
+            cairo_line_to(c.cr, cx, cy - r);
+            set_colour(c.cr, 0x2C2C30);
+            cairo_set_line_width(c.cr, std::max(4.0, r * 0.45));
+            cairo_stroke(c.cr);
+            cairo_move_to(c.cr, cx, cy);
+            cairo_line_to(c.cr, cx, cy - r * 0.95);
+            set_colour(c.cr, c.ink());
+            cairo_set_line_width(c.cr, std::max(1.5, r * 0.12));
+            cairo_stroke(c.cr);
+        } else {
+            knob_at(c, cx, cy, r, 0, k.kind == "dualknob");
+        }
+        if (!inside && !k.text.empty()) {
+            use_font(c, min_font);
+            centred_text(c, k.text, cx, legend_y(k, plate_height), c.ink());
+        }
+    }
+}
+
+// A knurled knob centred on (cx, cy), its white index toward `angle`; a dual knob shows its inner ring.
+void knob_at(Canvas& c, double cx, double cy, double r, double angle, bool dual) {
     // Knurled edge: a ring of short teeth.
     set_colour(c.cr, 0x101012);
     cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
@@ -372,18 +477,29 @@ void paint_knob(Canvas& c, const ElementPlan& e) {
     cairo_arc(c.cr, cx, cy, r * 0.78, 0, 2 * pi);
     set_colour(c.cr, 0x222226);
     cairo_fill(c.cr);
-    if (r >= 9) {   // a dual knob's inner ring
-        cairo_arc(c.cr, cx, cy, r * 0.45, 0, 2 * pi);
-        set_colour(c.cr, 0x4A4A50);
+    if (dual) {
+        cairo_arc(c.cr, cx, cy, r * 0.5, 0, 2 * pi);
+        set_colour(c.cr, 0x18181A);
+        cairo_fill_preserve(c.cr);
+        set_colour(c.cr, 0x5A5A60);
         cairo_stroke(c.cr);
     }
-    const double a = pointing(e.row, 0);
-    const double angle = std::isnan(a) ? 0 : a;
-    cairo_move_to(c.cr, cx + std::sin(angle) * r * 0.3, cy - std::cos(angle) * r * 0.3);
+    cairo_move_to(c.cr, cx + std::sin(angle) * r * (dual ? 0.55 : 0.3), cy - std::cos(angle) * r * (dual ? 0.55 : 0.3));
     cairo_line_to(c.cr, cx + std::sin(angle) * r * 0.95, cy - std::cos(angle) * r * 0.95);
     set_colour(c.cr, c.ink());
     cairo_set_line_width(c.cr, std::max(1.5, r * 0.14));
     cairo_stroke(c.cr);
+    if (dual) {
+        cairo_move_to(c.cr, cx, cy);
+        cairo_line_to(c.cr, cx + std::sin(angle) * r * 0.45, cy - std::cos(angle) * r * 0.45);
+        cairo_stroke(c.cr);
+    }
+}
+
+void paint_knob(Canvas& c, const ElementPlan& e) {
+    const double a = pointing(e.row, 0);
+    const double r = std::min(c.width, c.height) / 2 - 0.5;
+    knob_at(c, c.width / 2, c.height / 2, r, std::isnan(a) ? 0 : a, r >= 9);
 }
 
 void paint_lever(Canvas& c, const ElementPlan& e) {
@@ -558,6 +674,13 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     cairo_save(c.cr);
     cairo_translate(c.cr, ox, oy);
     plate_fill(c, 0, 0, g.width, g.height, false);
+    // A night plate engraves and draws what the day plate does, unless its row says otherwise.
+    const bool own = plate.index == 0 || g.elements.empty() || plate.row.has("engrave") || plate.row.has("title") ||
+                     plate.row.has("lines") || plate.row.has("controls");
+    const ArtRow& legends = own ? plate.row : g.elements[0].row;
+    plate_lines_draw(c, legends);
+    for (const PlateControl& k : plate_controls(legends))
+        c.blocked.push_back({k.x - 2, k.y - 2, k.x + k.w + 2, k.y + k.h + 2});
     // The dials' texts keep clear of what stands on the plate: windows, lamps, legends.
     static const std::set<std::string> see_through = {"blank", "glass", "overlay", "plate", "mimic", "night",
                                                       "flag", "cover", "symbol", "marker"};
@@ -588,7 +711,16 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
             dial_labels(c, e, e.x, e.y);
     for (const ElementPlan& e : g.elements) {
         if (e.index == 0 || e.night) continue;
-        if (e.window.width > 0) {   // a drum or card window, its frame shadowed
+        if (e.art_kind == "mimic" && e.kind == element_icon) {
+            // A contactor's place, open: a dark gap in the line the lit piece closes.
+            cairo_rectangle(c.cr, e.x + 0.5, e.y + 0.5, e.width - 1, e.height - 1);
+            set_colour(c.cr, 0x1A1C1E);
+            cairo_fill_preserve(c.cr);
+            set_colour(c.cr, c.ink(), 0.45);
+            cairo_set_line_width(c.cr, 1);
+            cairo_stroke(c.cr);
+        }
+        if (e.window.width > 0 && e.row.key("frame") != "no") {   // a drum or card window, its frame shadowed
             const Rect& r = e.window;
             cairo_rectangle(c.cr, r.x - 2, r.y - 2, r.width + 4, r.height + 4);
             set_colour(c.cr, 0x0A0A0C);
@@ -606,10 +738,7 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     if (!round && g.width >= 60 && g.height >= 60)
         for (const auto& [sx, sy] : {std::pair{5.0, 5.0}, {g.width - 5.0, 5.0}, {5.0, g.height - 5.0}, {g.width - 5.0, g.height - 5.0}})
             screw(c, sx, sy, 2.5);
-    // A night plate engraves what the day plate does, unless its row says otherwise.
-    const ArtRow& legends = plate.index != 0 && !plate.row.has("engrave") && !plate.row.has("title") && !g.elements.empty()
-                                ? g.elements[0].row
-                                : plate.row;
+    plate_controls_draw(c, legends, g.height);
     if (!legends.key("title").empty()) {
         use_font(c, std::clamp(g.width * 0.06, 8.0, 11.0));
         centred_text(c, legends.key("title"), g.width / 2.0, 7, c.ink());
