@@ -341,6 +341,7 @@ void knob_at(Canvas& c, double cx, double cy, double r, double angle, bool dual)
 // A square key cap in its recess, legend engraved on the cap: a window or
 // panel push button a newcomer sees is there to be pressed.
 void key_cap(Canvas& c, double x, double y, double w, double h, const std::string& text, bool pressed) {
+    cairo_new_path(c.cr);
     rounded(c.cr, x, y, w, h, 4);
     set_colour(c.cr, 0x141416);
     cairo_fill(c.cr);
@@ -373,6 +374,7 @@ void key_cap(Canvas& c, double x, double y, double w, double h, const std::strin
 void round_button(Canvas& c, double x, double y, double w, double h, const std::string& text, bool pressed) {
     const double down = pressed ? 1 : 0;
     const double r = std::min(w, h) / 2 - 1;
+    cairo_new_path(c.cr);
     if (w < h * 1.6 && h < w * 1.6) cairo_arc(c.cr, x + w / 2, y + h / 2 + down, r, 0, 2 * pi);
     else rounded(c.cr, x + 1, y + 1 + down, w - 2, h - 2 - down, 3);
     fill_outlined(c.cr, pressed ? 0x0C0C0E : 0x1E1E22, pressed ? 0x3A3A3E : 0x6A6A70);
@@ -436,6 +438,7 @@ void plate_controls_draw(Canvas& c, const ArtRow& row, double plate_height) {
             inside = !k.text.empty() && text_width(c, k.text) <= k.w - 4 && k.h >= 10;
             round_button(c, k.x, k.y, k.w, k.h, inside ? k.text : "", false);
         } else if (k.kind == "selector") {
+            cairo_new_path(c.cr);
             cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
             fill_outlined(c.cr, 0x18181A, 0x505054);
             cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
@@ -462,6 +465,7 @@ void plate_controls_draw(Canvas& c, const ArtRow& row, double plate_height) {
 // A knurled knob centred on (cx, cy), its white index toward `angle`; a dual knob shows its inner ring.
 void knob_at(Canvas& c, double cx, double cy, double r, double angle, bool dual) {
     // Knurled edge: a ring of short teeth.
+    cairo_new_path(c.cr);
     set_colour(c.cr, 0x101012);
     cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
     cairo_fill(c.cr);
