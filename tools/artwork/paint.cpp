@@ -703,9 +703,23 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
         if ((e.index == 0 && plate.index != 0) || e.night) continue;
         if (e.art_kind == "needle" && e.row.has("dial")) {
             // A dial inside another (a second scale on one face) draws no face of its own.
-            bool inner = false;
-            for (const auto& [x, y, r] : dials) inner = inner || std::hypot(e.x - x, e.y - y) < r;
+            bool inner = false, offset = false;
+            for (const auto& [x, y, r] : dials)
+                if (std::hypot(e.x - x, e.y - y) < r) inner = true, offset = std::hypot(e.x - x, e.y - y) > 2;
+            if (offset) {   // a sub-dial off the main one's centre: a recessed face of its own
+                const double r = e.row.number("dial", 0) + 2;
+                cairo_new_path(c.cr);
+                cairo_arc(c.cr, e.x, e.y, r, 0, 2 * pi);
+                set_colour(c.cr, 0x1C1C20);
+                cairo_fill_preserve(c.cr);
+                set_colour(c.cr, rgb::bezel_light, c.night ? 0.6 : 1.0);
+                cairo_set_line_width(c.cr, 1);
+                cairo_stroke(c.cr);
+            }
             dial_face(c, e, e.x, e.y, inner);
+            // Its main dial's title and unit keep off it.
+            if (offset) c.blocked.push_back({e.x - e.row.number("dial", 0) - 2, e.y - e.row.number("dial", 0) - 2,
+                                             e.x + e.row.number("dial", 0) + 2, e.y + e.row.number("dial", 0) + 2});
             dials.push_back({double(e.x), double(e.y), e.row.number("dial", 0)});
             round = true;
         }
