@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -419,6 +420,46 @@ void plate_lines_draw(Canvas& c, const ArtRow& row) {
     }
 }
 
+// A fixed bank scale around an attitude sphere (plate key bank="CX,CY,R", R
+// just outside the moving index): marks at 10, 20, 30, 45 and 60 degrees each
+// side and a zero triangle, on a face ring where the plate has room for one.
+void bank_scale(Canvas& c, const ArtRow& row) {
+    if (!row.has("bank")) return;
+    double cx = 0, cy = 0, r = 0;
+    if (std::sscanf(row.key("bank").c_str(), "%lf,%lf,%lf", &cx, &cy, &r) != 3) return;
+    const double ring = r + 11;
+    cairo_new_path(c.cr);
+    if (cx - ring >= 0 && cy - ring >= 0 && cx + ring <= c.gauge->width && cy + ring <= c.gauge->height) {
+        cairo_arc(c.cr, cx, cy, ring + 3, 0, 2 * pi);
+        set_colour(c.cr, rgb::bezel, c.night ? 0.6 : 1.0);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, cx, cy, ring, 0, 2 * pi);
+        set_colour(c.cr, rgb::face);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, cx, cy, ring + 2.5, pi * 1.0, pi * 1.5);
+        set_colour(c.cr, rgb::bezel_light, c.night ? 0.5 : 1.0);
+        cairo_set_line_width(c.cr, 1);
+        cairo_stroke(c.cr);
+    }
+    set_colour(c.cr, c.ink());
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
+    for (const double degrees : {10.0, 20.0, 30.0, 45.0, 60.0}) {
+        const bool long_mark = degrees == 30 || degrees == 60;
+        cairo_set_line_width(c.cr, long_mark ? 2 : 1.5);
+        for (const double side : {-1.0, 1.0}) {
+            const double a = side * degrees * pi / 180;
+            cairo_move_to(c.cr, cx + std::sin(a) * (r + 1), cy - std::cos(a) * (r + 1));
+            cairo_line_to(c.cr, cx + std::sin(a) * (r + (long_mark ? 9 : 6)), cy - std::cos(a) * (r + (long_mark ? 9 : 6)));
+        }
+        cairo_stroke(c.cr);
+    }
+    cairo_move_to(c.cr, cx, cy - r - 1);
+    cairo_line_to(c.cr, cx - 4.5, cy - r - 9);
+    cairo_line_to(c.cr, cx + 4.5, cy - r - 9);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+}
+
 // Where a control's legend goes: below it when the plate has room, else above.
 double legend_y(const PlateControl& k, double plate_height) {
     return k.y + k.h + 7 <= plate_height - 1 ? k.y + k.h + 6 : k.y - 6;
@@ -680,9 +721,10 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     plate_fill(c, 0, 0, g.width, g.height, false);
     // A night plate engraves and draws what the day plate does, unless its row says otherwise.
     const bool own = plate.index == 0 || g.elements.empty() || plate.row.has("engrave") || plate.row.has("title") ||
-                     plate.row.has("lines") || plate.row.has("controls");
+                     plate.row.has("lines") || plate.row.has("controls") || plate.row.has("bank");
     const ArtRow& legends = own ? plate.row : g.elements[0].row;
     plate_lines_draw(c, legends);
+    bank_scale(c, legends);
     for (const PlateControl& k : plate_controls(legends))
         c.blocked.push_back({k.x - 2, k.y - 2, k.x + k.w + 2, k.y + k.h + 2});
     // The dials' texts keep clear of what stands on the plate: windows, lamps, legends.

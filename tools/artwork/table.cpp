@@ -168,6 +168,13 @@ std::string key_fault(const std::string& key, const std::string& value) {
         }
         return {};
     }
+    if (key == "bank") {
+        const std::vector<std::string> parts = split(value, ',');
+        double r = 0;
+        if (parts.size() != 3 || !parse_number(parts[0], a) || !parse_number(parts[1], b) || !parse_number(parts[2], r) || r < 4)
+            return "bank wants CX,CY,RADIUS";
+        return {};
+    }
     if (key == "frame") return value == "yes" || value == "no" ? "" : "frame wants yes or no";
     if (key == "of") {
         const auto& kinds = art_kinds();
