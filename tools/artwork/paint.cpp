@@ -251,7 +251,20 @@ void paint_position(Canvas& c, const ElementPlan& e) {
     const double cx = w / 2, cy = body_h / 2;
     const double angle = pointing(e.row, 0);
     const double reach = std::min(w, body_h) / 2 - 1;
-    if (style == "rotary" || style == "lever") {
+    if (style == "wheel") {
+        // The gear handle: a white wheel-shaped knob on its stem, in the slot.
+        const double r = std::max(3.0, std::min(w, body_h) / 2 - 1);
+        cairo_new_path(c.cr);
+        cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
+        fill_outlined(c.cr, c.night ? scaled(0xE6E6E0, 0.55) : 0xE6E6E0, 0x606064);
+        cairo_arc(c.cr, cx, cy, r * 0.62, 0, 2 * pi);
+        set_colour(c.cr, 0x8A8C8E);
+        cairo_set_line_width(c.cr, std::max(1.0, r * 0.22));
+        cairo_stroke(c.cr);
+        cairo_arc(c.cr, cx, cy, std::max(1.0, r * 0.25), 0, 2 * pi);
+        set_colour(c.cr, 0x3A3A3E);
+        cairo_fill(c.cr);
+    } else if (style == "rotary" || style == "lever") {
         const double r = std::max(3.0, reach * (style == "rotary" ? 0.8 : 0.55));
         cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
         fill_outlined(c.cr, 0x18181A, 0x505054);
@@ -471,6 +484,24 @@ void plate_controls_draw(Canvas& c, const ArtRow& row, double plate_height) {
         const double cx = k.x + k.w / 2, cy = k.y + k.h / 2, r = std::min(k.w, k.h) / 2 - 0.5;
         if (k.kind == "key") {
             key_cap(c, k.x, k.y, k.w, k.h, k.text, false);
+            continue;
+        }
+        if (k.kind == "stripes") {   // the in-transit picture of a valve indicator
+            cairo_save(c.cr);
+            cairo_rectangle(c.cr, k.x, k.y, k.w, k.h);
+            set_colour(c.cr, 0x141416);
+            cairo_fill_preserve(c.cr);
+            cairo_clip(c.cr);
+            set_colour(c.cr, c.night ? rgb::night : rgb::legend, c.night ? 0.7 : 1.0);
+            for (double s = -k.h; s < k.w + k.h; s += 8) {
+                cairo_move_to(c.cr, k.x + s, k.y + k.h);
+                cairo_line_to(c.cr, k.x + s + 4, k.y + k.h);
+                cairo_line_to(c.cr, k.x + s + 4 + k.h, k.y);
+                cairo_line_to(c.cr, k.x + s + k.h, k.y);
+                cairo_close_path(c.cr);
+            }
+            cairo_fill(c.cr);
+            cairo_restore(c.cr);
             continue;
         }
         bool inside = false;

@@ -82,7 +82,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 const std::set<std::string> needle_styles = {"pointer", "limit", "index", "bar", "triangle"};
-const std::set<std::string> position_styles = {"toggle", "rotary", "lever", "push", "rocker"};
+const std::set<std::string> position_styles = {"toggle", "rotary", "lever", "push", "rocker", "wheel"};
 const std::set<std::string> lamp_styles = {"square", "round", "key"};
 const std::set<std::string> directions = {"up", "down", "left", "right", "centre"};
 
@@ -159,7 +159,7 @@ std::string key_fault(const std::string& key, const std::string& value) {
             const std::size_t colon = item.find(':');
             const auto& kinds = control_kinds();
             if (colon == std::string::npos || std::find(kinds.begin(), kinds.end(), item.substr(0, colon)) == kinds.end())
-                return "controls wants KIND:X,Y,W,H,LEGEND|... (KIND button, key, knob, dualknob or selector)";
+                return "controls wants KIND:X,Y,W,H,LEGEND|... (KIND button, key, knob, dualknob, selector or stripes)";
             const std::vector<std::string> parts = split(item.substr(colon + 1), ',');
             double w = 0, h = 0;
             if (parts.size() < 5 || !parse_number(parts[0], a) || !parse_number(parts[1], b) ||
@@ -269,7 +269,7 @@ std::vector<PlateLine> plate_lines(const ArtRow& row) {
 }
 
 const std::vector<std::string>& control_kinds() {
-    static const std::vector<std::string> kinds = {"button", "key", "knob", "dualknob", "selector"};
+    static const std::vector<std::string> kinds = {"button", "key", "knob", "dualknob", "selector", "stripes"};
     return kinds;
 }
 
