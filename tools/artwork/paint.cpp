@@ -406,6 +406,9 @@ void paint_button(Canvas& c, const ElementPlan& e, bool pressed) {
 
 // The synoptic lines of a plate row: electrical white 3 px, hydraulic circuits 4 px, with a dark edge.
 void plate_lines_draw(Canvas& c, const ArtRow& row) {
+    if (!row.has("lines")) return;
+    cairo_save(c.cr);
+    cairo_new_path(c.cr);
     cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_SQUARE);
     for (const PlateLine& line : plate_lines(row)) {
@@ -431,6 +434,7 @@ void plate_lines_draw(Canvas& c, const ArtRow& row) {
             cairo_stroke(c.cr);
         }
     }
+    cairo_restore(c.cr);
 }
 
 // A fixed bank scale around an attitude sphere (plate key bank="CX,CY,R", R
@@ -709,6 +713,20 @@ void paint_marker(Canvas& c, const ElementPlan& e) {
         cairo_stroke(c.cr);
         return;
     }
+    if (e.row.key("style") == "round") {   // a slip ball: a shaded sphere with a dark rim
+        const double r = std::min(w, h) / 2 - 0.5;
+        cairo_new_path(c.cr);
+        cairo_arc(c.cr, w / 2, h / 2, r, 0, 2 * pi);
+        set_colour(c.cr, 0x2A2A2C);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, w / 2, h / 2, r - 1, 0, 2 * pi);
+        set_colour(c.cr, colour);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, w / 2 - r * 0.3, h / 2 - r * 0.3, std::max(1.0, r * 0.25), 0, 2 * pi);
+        set_colour(c.cr, scaled(colour, 1.25) | 0x303030);
+        cairo_fill(c.cr);
+        return;
+    }
     const double a = pointing(e.row, 0), angle = std::isnan(a) ? 0 : a;
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 0.5;
     cairo_move_to(c.cr, cx + std::sin(angle) * r, cy - std::cos(angle) * r);
@@ -754,7 +772,6 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     const bool own = plate.index == 0 || g.elements.empty() || plate.row.has("engrave") || plate.row.has("title") ||
                      plate.row.has("lines") || plate.row.has("controls") || plate.row.has("bank");
     const ArtRow& legends = own ? plate.row : g.elements[0].row;
-    plate_lines_draw(c, legends);
     bank_scale(c, legends);
     for (const PlateControl& k : plate_controls(legends))
         c.blocked.push_back({k.x - 2, k.y - 2, k.x + k.w + 2, k.y + k.h + 2});
@@ -800,6 +817,8 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     for (const ElementPlan& e : g.elements)
         if (!((e.index == 0 && plate.index != 0) || e.night) && e.art_kind == "needle" && e.row.has("dial"))
             dial_labels(c, e, e.x, e.y);
+    // Synoptic lines over the faces, under the lamps and windows they run through.
+    plate_lines_draw(c, legends);
     for (const ElementPlan& e : g.elements) {
         if (e.index == 0 || e.night) continue;
         if (e.art_kind == "mimic" && e.kind == element_icon) {
