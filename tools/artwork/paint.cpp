@@ -713,6 +713,13 @@ void paint_marker(Canvas& c, const ElementPlan& e) {
         cairo_stroke(c.cr);
         return;
     }
+    if (e.row.key("style") == "frame") {   // a click area shown: its outline, open inside
+        cairo_new_path(c.cr);
+        rounded(c.cr, 1, 1, w - 2, h - 2, 3);
+        cairo_set_line_width(c.cr, 2);
+        cairo_stroke(c.cr);
+        return;
+    }
     if (e.row.key("style") == "round") {   // a slip ball: a shaded sphere with a dark rim
         const double r = std::min(w, h) / 2 - 0.5;
         cairo_new_path(c.cr);

@@ -81,7 +81,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
-const std::set<std::string> needle_styles = {"pointer", "limit", "index", "bar", "triangle"};
+const std::set<std::string> needle_styles = {"pointer", "limit", "index", "bar", "triangle", "frame"};
 const std::set<std::string> position_styles = {"toggle", "rotary", "lever", "push", "rocker", "wheel"};
 const std::set<std::string> lamp_styles = {"square", "round", "key"};
 const std::set<std::string> directions = {"up", "down", "left", "right", "centre"};
