@@ -749,7 +749,9 @@ void paint_mimic(Canvas& c, const ElementPlan& e) {
     const uint32_t colour = row_colour(e, rgb::legend);
     const double t = hydraulic ? 4 : 3;
     set_colour(c.cr, c.night && !hydraulic ? rgb::night : colour);
-    if (w >= h) cairo_rectangle(c.cr, 0, std::floor(h / 2 - t / 2), w, std::min(t, h));
+    const std::string p = e.row.key("points");
+    const bool across = p == "left" || p == "right" ? true : p == "up" || p == "down" ? false : w >= h;
+    if (across) cairo_rectangle(c.cr, 0, std::floor(h / 2 - t / 2), w, std::min(t, h));
     else cairo_rectangle(c.cr, std::floor(w / 2 - t / 2), 0, std::min(t, w), h);
     cairo_fill(c.cr);
 }
