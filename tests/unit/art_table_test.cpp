@@ -25,6 +25,11 @@ bool has(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+uint32_t rgb_at(cairo_surface_t* picture, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
+                                             y * cairo_image_surface_get_stride(picture))[x] & 0xFFFFFF;
+}
+
 // The font caches the painters filled, freed after the last test.
 class FontCaches : public ::testing::Environment {
     void TearDown() override { release_font_caches(); }
@@ -180,10 +185,7 @@ TEST_F(ArtPlan, TheNightOverlayCoversItsBoxWithHolesWhereTheGaugesAre) {
     EXPECT_EQ(night.holes[0].x, 40);
     EXPECT_EQ(night.holes[0].y, 10);
     cairo_surface_t* picture = paint_element(night, night.elements[0]);
-    const auto pixel = [&](int x, int y) {
-        return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
-                                                 y * cairo_image_surface_get_stride(picture))[x] & 0xFFFFFF;
-    };
+    const auto pixel = [&](int x, int y) { return rgb_at(picture, x, y); };
     EXPECT_EQ(pixel(100, 100) | pixel(101, 100), 0u) << "a gauge shows through";
     EXPECT_NE(pixel(10, 10) == 0, pixel(11, 10) == 0) << "the plate is stippled";
     cairo_surface_destroy(picture);
@@ -197,10 +199,7 @@ TEST_F(ArtPlan, ThePlateDrawsItsSynopticLinesAndControls) {
                             problems);
     const GaugePlan& servo = gauge(plans, "warn_servo");
     cairo_surface_t* picture = paint_element(servo, servo.elements[0]);
-    const auto pixel = [&](int x, int y) {
-        return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
-                                                 y * cairo_image_surface_get_stride(picture))[x] & 0xFFFFFF;
-    };
+    const auto pixel = [&](int x, int y) { return rgb_at(picture, x, y); };
     EXPECT_EQ(pixel(10, 5), 0xECECE4u) << "an electrical line in the legend colour";
     EXPECT_EQ(pixel(10, 20), 0x3278E6u) << "a hydraulic line in its circuit's colour";
     EXPECT_EQ(pixel(10, 12), 0x3E4448u) << "the plate between them";

@@ -86,6 +86,15 @@ const std::set<std::string> position_styles = {"toggle", "rotary", "lever", "pus
 const std::set<std::string> lamp_styles = {"square", "round", "key"};
 const std::set<std::string> directions = {"up", "down", "left", "right", "centre"};
 
+// "NAME:REST" with NAME one of `names`: REST, or false.
+bool named_item(const std::string& item, const std::vector<std::string>& names, std::string& rest) {
+    const std::size_t colon = item.find(':');
+    if (colon == std::string::npos || std::find(names.begin(), names.end(), item.substr(0, colon)) == names.end())
+        return false;
+    rest = item.substr(colon + 1);
+    return true;
+}
+
 // Why the key's value is malformed, or empty.
 std::string key_fault(const std::string& key, const std::string& value) {
     double a = 0, b = 0;
@@ -139,12 +148,9 @@ std::string key_fault(const std::string& key, const std::string& value) {
     }
     if (key == "lines") {
         for (const std::string& item : split(value, '|')) {
-            const std::size_t colon = item.find(':');
-            const auto& colours = art_colours();
-            if (colon == std::string::npos ||
-                std::find(colours.begin(), colours.end(), item.substr(0, colon)) == colours.end())
-                return "lines wants COLOUR:X,Y;X,Y;...|...";
-            const std::vector<std::string> points = split(item.substr(colon + 1), ';');
+            std::string rest;
+            if (!named_item(item, art_colours(), rest)) return "lines wants COLOUR:X,Y;X,Y;...|...";
+            const std::vector<std::string> points = split(rest, ';');
             if (points.size() < 2) return "a line of lines= needs two points or more";
             for (const std::string& point : points) {
                 const std::vector<std::string> xy = split(point, ',');
@@ -156,11 +162,10 @@ std::string key_fault(const std::string& key, const std::string& value) {
     }
     if (key == "controls") {
         for (const std::string& item : split(value, '|')) {
-            const std::size_t colon = item.find(':');
-            const auto& kinds = control_kinds();
-            if (colon == std::string::npos || std::find(kinds.begin(), kinds.end(), item.substr(0, colon)) == kinds.end())
+            std::string rest;
+            if (!named_item(item, control_kinds(), rest))
                 return "controls wants KIND:X,Y,W,H,LEGEND|... (KIND button, key, knob, dualknob, selector or stripes)";
-            const std::vector<std::string> parts = split(item.substr(colon + 1), ',');
+            const std::vector<std::string> parts = split(rest, ',');
             double w = 0, h = 0;
             if (parts.size() < 5 || !parse_number(parts[0], a) || !parse_number(parts[1], b) ||
                 !parse_number(parts[2], w) || !parse_number(parts[3], h) || w < 3 || h < 3)
