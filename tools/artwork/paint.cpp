@@ -798,6 +798,17 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     }
     bool round = false;
     std::vector<std::array<double, 3>> dials;   // centre and radius of each face drawn
+    int cases = 0;   // dials with a face of their own, not scales on another's
+    for (const ElementPlan& e : g.elements)
+        if (!((e.index == 0 && plate.index != 0) || e.night) && e.art_kind == "needle" && e.row.has("dial")) {
+            bool inner = false;
+            for (const ElementPlan& o : g.elements)
+                if (&o != &e && o.art_kind == "needle" && o.row.has("dial") && !o.night && o.index < e.index &&
+                    std::hypot(e.x - o.x, e.y - o.y) < o.row.number("dial", 0))
+                    inner = true;
+            cases += inner ? 0 : 1;
+        }
+    c.dial_screws = cases <= 1;
     for (const ElementPlan& e : g.elements) {
         if ((e.index == 0 && plate.index != 0) || e.night) continue;
         if (e.art_kind == "needle" && e.row.has("dial")) {
