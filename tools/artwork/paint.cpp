@@ -381,7 +381,7 @@ void key_cap(Canvas& c, double x, double y, double w, double h, const std::strin
     cairo_line_to(c.cr, cx0 + cw - 3, cy0 + ch - 0.5);
     cairo_stroke(c.cr);
     boxed_legend(c, text, cx0 + 1, cy0 + 1, cw - 2, ch - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(),
-                 std::clamp(std::min(cw, ch) * 0.2, 8.0, 12.0));
+                 text.size() <= 2 ? 14.0 : std::clamp(std::min(cw, ch) * 0.2, 8.0, 12.0));   // + and - read big
 }
 
 // A round black push button with a white legend on it.
