@@ -6,6 +6,14 @@
 //
 // samples.art holds rows a developer paints against; they give way, gauge by
 // gauge, to the rows of the other files.
+//
+// Besides engrave= and title=, a plate row may draw what the gauge has no
+// element for: lines="COLOUR:X,Y;X,Y|..." (synoptic lines: white electrical
+// 3 px, hyd_* circuits 4 px, black slots), controls="KIND:X,Y,W,H,LEGEND|..."
+// (button, key, knob, dualknob, selector, stripes) and bank="CX,CY,R" (a fixed
+// bank scale round an attitude sphere). frame=no on a drum or tape leaves no
+// window on the plate (a magnifier shown only at times). A night plate row
+// without legends or drawings of its own takes the day plate's.
 #pragma once
 
 #include <cstdint>
