@@ -25,6 +25,11 @@ bool has(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+uint32_t rgb_at(cairo_surface_t* picture, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
+                                             y * cairo_image_surface_get_stride(picture))[x] & 0xFFFFFF;
+}
+
 // The font caches the painters filled, freed after the last test.
 class FontCaches : public ::testing::Environment {
     void TearDown() override { release_font_caches(); }
@@ -51,6 +56,14 @@ TEST(ArtTable, EachFaultNamesItsFileAndLine) {
         {"g e plate - \"\" engrave=\"1,TEXT\"", "engrave wants"},
         {"g e legend - \"X\" size=8x8 font=6", "below 7 px"},
         {"g e lamp red \"X\" size=8x8 size=9x9", "given twice"},
+        {"g e plate - \"\" lines=\"white:1,2\"", "two points or more"},
+        {"g e plate - \"\" lines=\"pink:1,2;3,4\"", "lines wants"},
+        {"g e plate - \"\" lines=\"white:1,2;3\"", "lines wants"},
+        {"g e plate - \"\" controls=\"lever:1,2,9,9,X\"", "controls wants"},
+        {"g e plate - \"\" controls=\"key:1,2,2,9,X\"", "3 px or more"},
+        {"g e plate - \"\" controls=\"knob:1,2,9\"", "controls wants"},
+        {"g e plate - \"\" bank=1,2", "bank wants"},
+        {"g e drum - \"\" size=8x8 frame=maybe", "frame wants"},
     };
     for (const auto& c : cases) {
         const auto faults = parse_faults("# a comment\n\n" + std::string(c.row) + "\n");
@@ -70,6 +83,28 @@ TEST(ArtTable, ReadsQuotedTextsKeysAndNegativeRanges) {
     EXPECT_EQ(table.rows[0].text, "A \"B\" # C");
     EXPECT_EQ(table.rows[0].key("unit"), "FT/MIN x1000");
     EXPECT_EQ(table.rows[0].number("length", 0), 80);
+}
+
+TEST(ArtTable, ReadsPlateLinesAndControls) {
+    ArtTable table;
+    std::vector<std::string> errors;
+    parse_art_text("g e plate - \"\" lines=\"white:1,2;30,2;30,40|hyd_blue:0,5;9,5\" "
+                   "controls=\"key:4,5,30,20,ON|knob:40,5,20,20,|button:1,1,9,9,A,B\"\n",
+                   "t.art", table, errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    const std::vector<PlateLine> lines = plate_lines(table.rows[0]);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].colour, "white");
+    ASSERT_EQ(lines[0].points.size(), 3u);
+    EXPECT_EQ(lines[0].points[2], std::make_pair(30.0, 40.0));
+    EXPECT_EQ(lines[1].colour, "hyd_blue");
+    const std::vector<PlateControl> controls = plate_controls(table.rows[0]);
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].kind, "key");
+    EXPECT_EQ(controls[0].w, 30);
+    EXPECT_EQ(controls[0].text, "ON");
+    EXPECT_EQ(controls[1].text, "");
+    EXPECT_EQ(controls[2].text, "A,B");   // a legend may hold commas
 }
 
 class ArtPlan : public ::testing::Test {
@@ -150,12 +185,25 @@ TEST_F(ArtPlan, TheNightOverlayCoversItsBoxWithHolesWhereTheGaugesAre) {
     EXPECT_EQ(night.holes[0].x, 40);
     EXPECT_EQ(night.holes[0].y, 10);
     cairo_surface_t* picture = paint_element(night, night.elements[0]);
-    const auto pixel = [&](int x, int y) {
-        return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
-                                                 y * cairo_image_surface_get_stride(picture))[x] & 0xFFFFFF;
-    };
+    const auto pixel = [&](int x, int y) { return rgb_at(picture, x, y); };
     EXPECT_EQ(pixel(100, 100) | pixel(101, 100), 0u) << "a gauge shows through";
     EXPECT_NE(pixel(10, 10) == 0, pixel(11, 10) == 0) << "the plate is stippled";
+    cairo_surface_destroy(picture);
+}
+
+TEST_F(ArtPlan, ThePlateDrawsItsSynopticLinesAndControls) {
+    std::vector<std::string> problems;
+    const auto plans = plan("warn_servo background plate - \"\" lines=\"white:0,5;79,5|hyd_blue:0,20;79,20\" "
+                            "controls=\"key:30,8,20,10,\"\n"
+                            "warn_servo light cover - \"\" size=80x26\n",
+                            problems);
+    const GaugePlan& servo = gauge(plans, "warn_servo");
+    cairo_surface_t* picture = paint_element(servo, servo.elements[0]);
+    const auto pixel = [&](int x, int y) { return rgb_at(picture, x, y); };
+    EXPECT_EQ(pixel(10, 5), 0xECECE4u) << "an electrical line in the legend colour";
+    EXPECT_EQ(pixel(10, 20), 0x3278E6u) << "a hydraulic line in its circuit's colour";
+    EXPECT_EQ(pixel(10, 12), 0x3E4448u) << "the plate between them";
+    EXPECT_NE(pixel(40, 13), 0x3E4448u) << "the key drawn on the plate";
     cairo_surface_destroy(picture);
 }
 
@@ -170,6 +218,10 @@ TEST_F(ArtPlan, TheLintFindsWhatAPilotCouldNotRead) {
         {"warn_servo light cover - \"\" size=80x26\nwarn_servo background plate - \"\" engrave=\"40,13,SERVO|42,13,SERVO\"\n",
          "overlaps"},
         {"ias speed_needle needle white \"\" length=84 dial=96 major=20 numerals=60,61,62\n", "left out"},
+        {"warn_servo background plate - \"\" controls=\"key:2,2,20,10,SERVO CONTROLS\"\n", "does not fit its element"},
+        {"warn_servo background plate - \"\" engrave=\"40,20,TEST\" controls=\"knob:30,2,12,12,TEST\"\n"
+         "warn_servo light cover - \"\" size=80x26\n",
+         "overlaps"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> problems;

@@ -50,6 +50,7 @@ std::vector<std::string> table_texts(const GaugePlan& gauge) {
         if (e.art_kind == "drum")
             for (const std::string& face : drum_faces(row)) texts.push_back(face);
         for (const Engraving& engraving : engravings(row)) texts.push_back(engraving.text);
+        for (const PlateControl& control : plate_controls(row)) texts.push_back(control.text);
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -250,7 +251,20 @@ void paint_position(Canvas& c, const ElementPlan& e) {
     const double cx = w / 2, cy = body_h / 2;
     const double angle = pointing(e.row, 0);
     const double reach = std::min(w, body_h) / 2 - 1;
-    if (style == "rotary" || style == "lever") {
+    if (style == "wheel") {
+        // The gear handle: a white wheel-shaped knob on its stem, in the slot.
+        const double r = std::max(3.0, std::min(w, body_h) / 2 - 1);
+        cairo_new_path(c.cr);
+        cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
+        fill_outlined(c.cr, c.night ? scaled(0xE6E6E0, 0.55) : 0xE6E6E0, 0x606064);
+        cairo_arc(c.cr, cx, cy, r * 0.62, 0, 2 * pi);
+        set_colour(c.cr, 0x8A8C8E);
+        cairo_set_line_width(c.cr, std::max(1.0, r * 0.22));
+        cairo_stroke(c.cr);
+        cairo_arc(c.cr, cx, cy, std::max(1.0, r * 0.25), 0, 2 * pi);
+        set_colour(c.cr, 0x3A3A3E);
+        cairo_fill(c.cr);
+    } else if (style == "rotary" || style == "lever") {
         const double r = std::max(3.0, reach * (style == "rotary" ? 0.8 : 0.55));
         cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
         fill_outlined(c.cr, 0x18181A, 0x505054);
@@ -336,27 +350,198 @@ void paint_guard(Canvas& c, bool closed) {
     }
 }
 
-void paint_button(Canvas& c, const ElementPlan& e, bool pressed) {
-    const double w = c.width, h = c.height;
-    const double down = pressed ? 1 : 0;
-    if (is_lamp_like(e)) {   // a square push-light: its legend lit when pressed in
-        lamp_face(c, e, 0, down, pressed);
-        return;
-    }
-    const double r = std::min(w, h) / 2 - 1;
-    if (w < h * 1.6 && h < w * 1.6) {
-        cairo_arc(c.cr, w / 2, h / 2 + down, r, 0, 2 * pi);
-    } else {
-        rounded(c.cr, 1, 1 + down, w - 2, h - 2 - down, 3);
-    }
-    fill_outlined(c.cr, pressed ? 0x0C0C0E : 0x1E1E22, pressed ? 0x3A3A3E : 0x6A6A70);
-    boxed_legend(c, e.caption, 1, 1 + down, w - 2, h - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(), 9);
+void knob_at(Canvas& c, double cx, double cy, double r, double angle, bool dual);
+
+// A square key cap in its recess, legend engraved on the cap: a window or
+// panel push button a newcomer sees is there to be pressed.
+void key_cap(Canvas& c, double x, double y, double w, double h, const std::string& text, bool pressed) {
+    cairo_new_path(c.cr);
+    rounded(c.cr, x, y, w, h, 4);
+    set_colour(c.cr, 0x141416);
+    cairo_fill(c.cr);
+    const double inset = std::clamp(std::min(w, h) * 0.07, 2.0, 4.0), down = pressed ? 1 : 0;
+    const double cx0 = x + inset, cy0 = y + inset + down, cw = w - 2 * inset, ch = h - 2 * inset - down;
+    rounded(c.cr, cx0, cy0, cw, ch, 3);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, cy0, 0, cy0 + ch);
+    const double top = pressed ? 0.16 : 0.25, bottom = pressed ? 0.11 : 0.15;
+    const double scale = c.night ? 0.6 : 1.0;
+    cairo_pattern_add_color_stop_rgb(shade, 0, top * scale, top * scale * 1.03, top * scale * 1.08);
+    cairo_pattern_add_color_stop_rgb(shade, 1, bottom * scale, bottom * scale * 1.03, bottom * scale * 1.08);
+    cairo_set_source(c.cr, shade);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(shade);
+    // The cap's lit upper edge and shadowed lower edge.
+    cairo_set_line_width(c.cr, 1);
+    set_colour(c.cr, 0x7A7E84, scale);
+    cairo_move_to(c.cr, cx0 + 3, cy0 + 0.5);
+    cairo_line_to(c.cr, cx0 + cw - 3, cy0 + 0.5);
+    cairo_stroke(c.cr);
+    set_colour(c.cr, 0x0A0A0C);
+    cairo_move_to(c.cr, cx0 + 3, cy0 + ch - 0.5);
+    cairo_line_to(c.cr, cx0 + cw - 3, cy0 + ch - 0.5);
+    cairo_stroke(c.cr);
+    boxed_legend(c, text, cx0 + 1, cy0 + 1, cw - 2, ch - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(),
+                 text.size() <= 2 ? 14.0 : std::clamp(std::min(cw, ch) * 0.2, 8.0, 12.0));   // + and - read big
 }
 
-void paint_knob(Canvas& c, const ElementPlan& e) {
-    const double w = c.width, h = c.height, cx = w / 2, cy = h / 2;
-    const double r = std::min(w, h) / 2 - 0.5;
+// A round black push button with a white legend on it.
+void round_button(Canvas& c, double x, double y, double w, double h, const std::string& text, bool pressed) {
+    const double down = pressed ? 1 : 0;
+    const double r = std::min(w, h) / 2 - 1;
+    cairo_new_path(c.cr);
+    if (w < h * 1.6 && h < w * 1.6) cairo_arc(c.cr, x + w / 2, y + h / 2 + down, r, 0, 2 * pi);
+    else rounded(c.cr, x + 1, y + 1 + down, w - 2, h - 2 - down, 3);
+    fill_outlined(c.cr, pressed ? 0x0C0C0E : 0x1E1E22, pressed ? 0x3A3A3E : 0x6A6A70);
+    boxed_legend(c, text, x + 1, y + 1 + down, w - 2, h - 2, pressed ? scaled(c.ink(), 0.8) : c.ink(), 9);
+}
+
+void paint_button(Canvas& c, const ElementPlan& e, bool pressed) {
+    if (is_lamp_like(e)) {   // a square push-light: its legend lit when pressed in
+        lamp_face(c, e, 0, pressed ? 1 : 0, pressed);
+        return;
+    }
+    if (e.row.key("style") == "key") key_cap(c, 0, 0, c.width, c.height, e.caption, pressed);
+    else round_button(c, 0, 0, c.width, c.height, e.caption, pressed);
+}
+
+// The synoptic lines of a plate row: electrical white 3 px, hydraulic circuits 4 px, with a dark edge.
+void plate_lines_draw(Canvas& c, const ArtRow& row) {
+    if (!row.has("lines")) return;
+    cairo_save(c.cr);
+    cairo_new_path(c.cr);
+    cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_SQUARE);
+    for (const PlateLine& line : plate_lines(row)) {
+        const bool hydraulic = line.colour.rfind("hyd_", 0) == 0;
+        const double width = hydraulic ? 4 : 3;
+        const uint32_t colour = line.colour == "-" || line.colour == "white" ? (c.night ? rgb::night : rgb::legend)
+                                                                             : lit_colour(line.colour);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < line.points.size(); ++i) {
+                const auto& [x, y] = line.points[i];
+                // Odd widths on pixel centres, even ones on pixel edges: crisp lines.
+                const double off = width == 3 ? 0.5 : 0.0;
+                if (i == 0) cairo_move_to(c.cr, std::floor(x) + off, std::floor(y) + off);
+                else cairo_line_to(c.cr, std::floor(x) + off, std::floor(y) + off);
+            }
+            if (pass == 0) {
+                set_colour(c.cr, 0x1A1C1E);
+                cairo_set_line_width(c.cr, width + 2);
+            } else {
+                set_colour(c.cr, colour, c.night && hydraulic ? 0.75 : 1.0);
+                cairo_set_line_width(c.cr, width);
+            }
+            cairo_stroke(c.cr);
+        }
+    }
+    cairo_restore(c.cr);
+}
+
+// A fixed bank scale around an attitude sphere (plate key bank="CX,CY,R", R
+// just outside the moving index): marks at 10, 20, 30, 45 and 60 degrees each
+// side and a zero triangle, on a face ring where the plate has room for one.
+void bank_scale(Canvas& c, const ArtRow& row) {
+    if (!row.has("bank")) return;
+    double cx = 0, cy = 0, r = 0;
+    if (std::sscanf(row.key("bank").c_str(), "%lf,%lf,%lf", &cx, &cy, &r) != 3) return;
+    const double ring = r + 11;
+    cairo_new_path(c.cr);
+    if (cx - ring >= 0 && cy - ring >= 0 && cx + ring <= c.gauge->width && cy + ring <= c.gauge->height) {
+        cairo_arc(c.cr, cx, cy, ring + 3, 0, 2 * pi);
+        set_colour(c.cr, rgb::bezel, c.night ? 0.6 : 1.0);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, cx, cy, ring, 0, 2 * pi);
+        set_colour(c.cr, rgb::face);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, cx, cy, ring + 2.5, pi * 1.0, pi * 1.5);
+        set_colour(c.cr, rgb::bezel_light, c.night ? 0.5 : 1.0);
+        cairo_set_line_width(c.cr, 1);
+        cairo_stroke(c.cr);
+    }
+    set_colour(c.cr, c.ink());
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
+    for (const double degrees : {10.0, 20.0, 30.0, 45.0, 60.0}) {
+        const bool long_mark = degrees == 30 || degrees == 60;
+        cairo_set_line_width(c.cr, long_mark ? 2 : 1.5);
+        for (const double side : {-1.0, 1.0}) {
+            const double a = side * degrees * pi / 180;
+            cairo_move_to(c.cr, cx + std::sin(a) * (r + 1), cy - std::cos(a) * (r + 1));
+            cairo_line_to(c.cr, cx + std::sin(a) * (r + (long_mark ? 9 : 6)), cy - std::cos(a) * (r + (long_mark ? 9 : 6)));
+        }
+        cairo_stroke(c.cr);
+    }
+    cairo_move_to(c.cr, cx, cy - r - 1);
+    cairo_line_to(c.cr, cx - 4.5, cy - r - 9);
+    cairo_line_to(c.cr, cx + 4.5, cy - r - 9);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+}
+
+// Where a control's legend goes: below it when the plate has room, else above.
+double legend_y(const PlateControl& k, double plate_height) {
+    return k.y + k.h + 7 <= plate_height - 1 ? k.y + k.h + 6 : k.y - 6;
+}
+
+// The controls of a plate row that the gauge has only click areas for.
+void plate_controls_draw(Canvas& c, const ArtRow& row, double plate_height) {
+    for (const PlateControl& k : plate_controls(row)) {
+        const double cx = k.x + k.w / 2, cy = k.y + k.h / 2, r = std::min(k.w, k.h) / 2 - 0.5;
+        if (k.kind == "key") {
+            key_cap(c, k.x, k.y, k.w, k.h, k.text, false);
+            continue;
+        }
+        if (k.kind == "stripes") {   // the in-transit picture of a valve indicator
+            cairo_save(c.cr);
+            cairo_rectangle(c.cr, k.x, k.y, k.w, k.h);
+            set_colour(c.cr, 0x141416);
+            cairo_fill_preserve(c.cr);
+            cairo_clip(c.cr);
+            set_colour(c.cr, c.night ? rgb::night : rgb::legend, c.night ? 0.7 : 1.0);
+            for (double s = -k.h; s < k.w + k.h; s += 8) {
+                cairo_move_to(c.cr, k.x + s, k.y + k.h);
+                cairo_line_to(c.cr, k.x + s + 4, k.y + k.h);
+                cairo_line_to(c.cr, k.x + s + 4 + k.h, k.y);
+                cairo_line_to(c.cr, k.x + s + k.h, k.y);
+                cairo_close_path(c.cr);
+            }
+            cairo_fill(c.cr);
+            cairo_restore(c.cr);
+            continue;
+        }
+        bool inside = false;
+        if (k.kind == "button") {
+            use_font(c, min_font);
+            inside = !k.text.empty() && text_width(c, k.text) <= k.w - 4 && k.h >= 10;
+            round_button(c, k.x, k.y, k.w, k.h, inside ? k.text : "", false);
+        } else if (k.kind == "selector") {
+            cairo_new_path(c.cr);
+            cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
+            fill_outlined(c.cr, 0x18181A, 0x505054);
+            cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(c.cr, cx, cy + r * 0.9);
+            cairo_line_to(c.cr, cx, cy - r);
+            set_colour(c.cr, 0x2C2C30);
+            cairo_set_line_width(c.cr, std::max(4.0, r * 0.45));
+            cairo_stroke(c.cr);
+            cairo_move_to(c.cr, cx, cy);
+            cairo_line_to(c.cr, cx, cy - r * 0.95);
+            set_colour(c.cr, c.ink());
+            cairo_set_line_width(c.cr, std::max(1.5, r * 0.12));
+            cairo_stroke(c.cr);
+        } else {
+            knob_at(c, cx, cy, r, 0, k.kind == "dualknob");
+        }
+        if (!inside && !k.text.empty()) {
+            use_font(c, min_font);
+            centred_text(c, k.text, cx, legend_y(k, plate_height), c.ink());
+        }
+    }
+}
+
+// A knurled knob centred on (cx, cy), its white index toward `angle`; a dual knob shows its inner ring.
+void knob_at(Canvas& c, double cx, double cy, double r, double angle, bool dual) {
     // Knurled edge: a ring of short teeth.
+    cairo_new_path(c.cr);
     set_colour(c.cr, 0x101012);
     cairo_arc(c.cr, cx, cy, r, 0, 2 * pi);
     cairo_fill(c.cr);
@@ -372,18 +557,29 @@ void paint_knob(Canvas& c, const ElementPlan& e) {
     cairo_arc(c.cr, cx, cy, r * 0.78, 0, 2 * pi);
     set_colour(c.cr, 0x222226);
     cairo_fill(c.cr);
-    if (r >= 9) {   // a dual knob's inner ring
-        cairo_arc(c.cr, cx, cy, r * 0.45, 0, 2 * pi);
-        set_colour(c.cr, 0x4A4A50);
+    if (dual) {
+        cairo_arc(c.cr, cx, cy, r * 0.5, 0, 2 * pi);
+        set_colour(c.cr, 0x18181A);
+        cairo_fill_preserve(c.cr);
+        set_colour(c.cr, 0x5A5A60);
         cairo_stroke(c.cr);
     }
-    const double a = pointing(e.row, 0);
-    const double angle = std::isnan(a) ? 0 : a;
-    cairo_move_to(c.cr, cx + std::sin(angle) * r * 0.3, cy - std::cos(angle) * r * 0.3);
+    cairo_move_to(c.cr, cx + std::sin(angle) * r * (dual ? 0.55 : 0.3), cy - std::cos(angle) * r * (dual ? 0.55 : 0.3));
     cairo_line_to(c.cr, cx + std::sin(angle) * r * 0.95, cy - std::cos(angle) * r * 0.95);
     set_colour(c.cr, c.ink());
     cairo_set_line_width(c.cr, std::max(1.5, r * 0.14));
     cairo_stroke(c.cr);
+    if (dual) {
+        cairo_move_to(c.cr, cx, cy);
+        cairo_line_to(c.cr, cx + std::sin(angle) * r * 0.45, cy - std::cos(angle) * r * 0.45);
+        cairo_stroke(c.cr);
+    }
+}
+
+void paint_knob(Canvas& c, const ElementPlan& e) {
+    const double a = pointing(e.row, 0);
+    const double r = std::min(c.width, c.height) / 2 - 0.5;
+    knob_at(c, c.width / 2, c.height / 2, r, std::isnan(a) ? 0 : a, r >= 9);
 }
 
 void paint_lever(Canvas& c, const ElementPlan& e) {
@@ -517,6 +713,27 @@ void paint_marker(Canvas& c, const ElementPlan& e) {
         cairo_stroke(c.cr);
         return;
     }
+    if (e.row.key("style") == "frame") {   // a click area shown: its outline, open inside
+        cairo_new_path(c.cr);
+        rounded(c.cr, 1, 1, w - 2, h - 2, 3);
+        cairo_set_line_width(c.cr, 2);
+        cairo_stroke(c.cr);
+        return;
+    }
+    if (e.row.key("style") == "round") {   // a slip ball: a shaded sphere with a dark rim
+        const double r = std::min(w, h) / 2 - 0.5;
+        cairo_new_path(c.cr);
+        cairo_arc(c.cr, w / 2, h / 2, r, 0, 2 * pi);
+        set_colour(c.cr, 0x2A2A2C);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, w / 2, h / 2, r - 1, 0, 2 * pi);
+        set_colour(c.cr, colour);
+        cairo_fill(c.cr);
+        cairo_arc(c.cr, w / 2 - r * 0.3, h / 2 - r * 0.3, std::max(1.0, r * 0.25), 0, 2 * pi);
+        set_colour(c.cr, scaled(colour, 1.25) | 0x303030);
+        cairo_fill(c.cr);
+        return;
+    }
     const double a = pointing(e.row, 0), angle = std::isnan(a) ? 0 : a;
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 0.5;
     cairo_move_to(c.cr, cx + std::sin(angle) * r, cy - std::cos(angle) * r);
@@ -532,7 +749,9 @@ void paint_mimic(Canvas& c, const ElementPlan& e) {
     const uint32_t colour = row_colour(e, rgb::legend);
     const double t = hydraulic ? 4 : 3;
     set_colour(c.cr, c.night && !hydraulic ? rgb::night : colour);
-    if (w >= h) cairo_rectangle(c.cr, 0, std::floor(h / 2 - t / 2), w, std::min(t, h));
+    const std::string p = e.row.key("points");
+    const bool across = p == "left" || p == "right" ? true : p == "up" || p == "down" ? false : w >= h;
+    if (across) cairo_rectangle(c.cr, 0, std::floor(h / 2 - t / 2), w, std::min(t, h));
     else cairo_rectangle(c.cr, std::floor(w / 2 - t / 2), 0, std::min(t, w), h);
     cairo_fill(c.cr);
 }
@@ -558,6 +777,13 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     cairo_save(c.cr);
     cairo_translate(c.cr, ox, oy);
     plate_fill(c, 0, 0, g.width, g.height, false);
+    // A night plate engraves and draws what the day plate does, unless its row says otherwise.
+    const bool own = plate.index == 0 || g.elements.empty() || plate.row.has("engrave") || plate.row.has("title") ||
+                     plate.row.has("lines") || plate.row.has("controls") || plate.row.has("bank");
+    const ArtRow& legends = own ? plate.row : g.elements[0].row;
+    bank_scale(c, legends);
+    for (const PlateControl& k : plate_controls(legends))
+        c.blocked.push_back({k.x - 2, k.y - 2, k.x + k.w + 2, k.y + k.h + 2});
     // The dials' texts keep clear of what stands on the plate: windows, lamps, legends.
     static const std::set<std::string> see_through = {"blank", "glass", "overlay", "plate", "mimic", "night",
                                                       "flag", "cover", "symbol", "marker"};
@@ -572,13 +798,38 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     }
     bool round = false;
     std::vector<std::array<double, 3>> dials;   // centre and radius of each face drawn
+    int cases = 0;   // dials with a face of their own, not scales on another's
+    for (const ElementPlan& e : g.elements)
+        if (!((e.index == 0 && plate.index != 0) || e.night) && e.art_kind == "needle" && e.row.has("dial")) {
+            bool inner = false;
+            for (const ElementPlan& o : g.elements)
+                if (&o != &e && o.art_kind == "needle" && o.row.has("dial") && !o.night && o.index < e.index &&
+                    std::hypot(e.x - o.x, e.y - o.y) < o.row.number("dial", 0))
+                    inner = true;
+            cases += inner ? 0 : 1;
+        }
+    c.dial_screws = cases <= 1;
     for (const ElementPlan& e : g.elements) {
         if ((e.index == 0 && plate.index != 0) || e.night) continue;
         if (e.art_kind == "needle" && e.row.has("dial")) {
             // A dial inside another (a second scale on one face) draws no face of its own.
-            bool inner = false;
-            for (const auto& [x, y, r] : dials) inner = inner || std::hypot(e.x - x, e.y - y) < r;
+            bool inner = false, offset = false;
+            for (const auto& [x, y, r] : dials)
+                if (std::hypot(e.x - x, e.y - y) < r) inner = true, offset = std::hypot(e.x - x, e.y - y) > 2;
+            if (offset) {   // a sub-dial off the main one's centre: a recessed face of its own
+                const double r = e.row.number("dial", 0) + 2;
+                cairo_new_path(c.cr);
+                cairo_arc(c.cr, e.x, e.y, r, 0, 2 * pi);
+                set_colour(c.cr, 0x1C1C20);
+                cairo_fill_preserve(c.cr);
+                set_colour(c.cr, rgb::bezel_light, c.night ? 0.6 : 1.0);
+                cairo_set_line_width(c.cr, 1);
+                cairo_stroke(c.cr);
+            }
             dial_face(c, e, e.x, e.y, inner);
+            // Its main dial's title and unit keep off it.
+            if (offset) c.blocked.push_back({e.x - e.row.number("dial", 0) - 2, e.y - e.row.number("dial", 0) - 2,
+                                             e.x + e.row.number("dial", 0) + 2, e.y + e.row.number("dial", 0) + 2});
             dials.push_back({double(e.x), double(e.y), e.row.number("dial", 0)});
             round = true;
         }
@@ -586,9 +837,20 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     for (const ElementPlan& e : g.elements)
         if (!((e.index == 0 && plate.index != 0) || e.night) && e.art_kind == "needle" && e.row.has("dial"))
             dial_labels(c, e, e.x, e.y);
+    // Synoptic lines over the faces, under the lamps and windows they run through.
+    plate_lines_draw(c, legends);
     for (const ElementPlan& e : g.elements) {
         if (e.index == 0 || e.night) continue;
-        if (e.window.width > 0) {   // a drum or card window, its frame shadowed
+        if (e.art_kind == "mimic" && e.kind == element_icon) {
+            // A contactor's place, open: a dark gap in the line the lit piece closes.
+            cairo_rectangle(c.cr, e.x + 0.5, e.y + 0.5, e.width - 1, e.height - 1);
+            set_colour(c.cr, 0x1A1C1E);
+            cairo_fill_preserve(c.cr);
+            set_colour(c.cr, c.ink(), 0.45);
+            cairo_set_line_width(c.cr, 1);
+            cairo_stroke(c.cr);
+        }
+        if (e.window.width > 0 && e.row.key("frame") != "no") {   // a drum or card window, its frame shadowed
             const Rect& r = e.window;
             cairo_rectangle(c.cr, r.x - 2, r.y - 2, r.width + 4, r.height + 4);
             set_colour(c.cr, 0x0A0A0C);
@@ -606,10 +868,7 @@ void paint_plate(Canvas& c, const ElementPlan& plate) {
     if (!round && g.width >= 60 && g.height >= 60)
         for (const auto& [sx, sy] : {std::pair{5.0, 5.0}, {g.width - 5.0, 5.0}, {5.0, g.height - 5.0}, {g.width - 5.0, g.height - 5.0}})
             screw(c, sx, sy, 2.5);
-    // A night plate engraves what the day plate does, unless its row says otherwise.
-    const ArtRow& legends = plate.index != 0 && !plate.row.has("engrave") && !plate.row.has("title") && !g.elements.empty()
-                                ? g.elements[0].row
-                                : plate.row;
+    plate_controls_draw(c, legends, g.height);
     if (!legends.key("title").empty()) {
         use_font(c, std::clamp(g.width * 0.06, 8.0, 11.0));
         centred_text(c, legends.key("title"), g.width / 2.0, 7, c.ink());

@@ -40,6 +40,7 @@ struct Canvas {
     double width = 0, height = 0;
     std::vector<Box> taken;     // the ink of every text drawn so far, in user space of the picture
     std::vector<Box> blocked;   // what stands on the plate over a dial: no text goes there
+    bool dial_screws = true;    // a dial alone in its case has four screws; dials sharing a plate none
 
     uint32_t ink() const { return night ? rgb::night : rgb::legend; }
     uint32_t plate() const { return night ? 0x1E2124 : rgb::plate; }

@@ -120,7 +120,8 @@ void dial_face(Canvas& c, const ElementPlan& e, double cx, double cy, bool inner
     for (int i = 0; i < 4; ++i) {
         const double a = pi / 4 + i * pi / 2;
         const double sx = cx + std::cos(a) * sd, sy = cy + std::sin(a) * sd;
-        if (sx - sr >= 0 && sy - sr >= 0 && sx + sr <= g.width && sy + sr <= g.height) screw(c, sx, sy, sr);
+        if (c.dial_screws && sx - sr >= 0 && sy - sr >= 0 && sx + sr <= g.width && sy + sr <= g.height)
+            screw(c, sx, sy, sr);
     }
     marks_and_numerals(c, e, cx, cy, r);
 }

@@ -81,10 +81,19 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
-const std::set<std::string> needle_styles = {"pointer", "limit", "index", "bar", "triangle"};
-const std::set<std::string> position_styles = {"toggle", "rotary", "lever", "push", "rocker"};
-const std::set<std::string> lamp_styles = {"square", "round"};
+const std::set<std::string> needle_styles = {"pointer", "limit", "index", "bar", "triangle", "frame"};
+const std::set<std::string> position_styles = {"toggle", "rotary", "lever", "push", "rocker", "wheel"};
+const std::set<std::string> lamp_styles = {"square", "round", "key"};
 const std::set<std::string> directions = {"up", "down", "left", "right", "centre"};
+
+// "NAME:REST" with NAME one of `names`: REST, or false.
+bool named_item(const std::string& item, const std::vector<std::string>& names, std::string& rest) {
+    const std::size_t colon = item.find(':');
+    if (colon == std::string::npos || std::find(names.begin(), names.end(), item.substr(0, colon)) == names.end())
+        return false;
+    rest = item.substr(colon + 1);
+    return true;
+}
 
 // Why the key's value is malformed, or empty.
 std::string key_fault(const std::string& key, const std::string& value) {
@@ -137,6 +146,41 @@ std::string key_fault(const std::string& key, const std::string& value) {
         }
         return {};
     }
+    if (key == "lines") {
+        for (const std::string& item : split(value, '|')) {
+            std::string rest;
+            if (!named_item(item, art_colours(), rest)) return "lines wants COLOUR:X,Y;X,Y;...|...";
+            const std::vector<std::string> points = split(rest, ';');
+            if (points.size() < 2) return "a line of lines= needs two points or more";
+            for (const std::string& point : points) {
+                const std::vector<std::string> xy = split(point, ',');
+                if (xy.size() != 2 || !parse_number(xy[0], a) || !parse_number(xy[1], b))
+                    return "lines wants COLOUR:X,Y;X,Y;...|...";
+            }
+        }
+        return {};
+    }
+    if (key == "controls") {
+        for (const std::string& item : split(value, '|')) {
+            std::string rest;
+            if (!named_item(item, control_kinds(), rest))
+                return "controls wants KIND:X,Y,W,H,LEGEND|... (KIND button, key, knob, dualknob, selector or stripes)";
+            const std::vector<std::string> parts = split(rest, ',');
+            double w = 0, h = 0;
+            if (parts.size() < 5 || !parse_number(parts[0], a) || !parse_number(parts[1], b) ||
+                !parse_number(parts[2], w) || !parse_number(parts[3], h) || w < 3 || h < 3)
+                return "controls wants KIND:X,Y,W,H,LEGEND|... (W and H 3 px or more)";
+        }
+        return {};
+    }
+    if (key == "bank") {
+        const std::vector<std::string> parts = split(value, ',');
+        double r = 0;
+        if (parts.size() != 3 || !parse_number(parts[0], a) || !parse_number(parts[1], b) || !parse_number(parts[2], r) || r < 4)
+            return "bank wants CX,CY,RADIUS";
+        return {};
+    }
+    if (key == "frame") return value == "yes" || value == "no" ? "" : "frame wants yes or no";
     if (key == "of") {
         const auto& kinds = art_kinds();
         if (value == "night" || std::find(kinds.begin(), kinds.end(), value) == kinds.end())
@@ -208,6 +252,44 @@ std::vector<Engraving> engravings(const ArtRow& row) {
         if (b != std::string::npos)
             out.push_back({std::atof(item.substr(0, a).c_str()), std::atof(item.substr(a + 1, b - a - 1).c_str()),
                            item.substr(b + 1)});
+    }
+    return out;
+}
+
+std::vector<PlateLine> plate_lines(const ArtRow& row) {
+    std::vector<PlateLine> out;
+    if (!row.has("lines")) return out;
+    for (const std::string& item : split(row.key("lines"), '|')) {
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos) continue;
+        PlateLine line{item.substr(0, colon), {}};
+        for (const std::string& point : split(item.substr(colon + 1), ';')) {
+            const std::size_t comma = point.find(',');
+            if (comma != std::string::npos)
+                line.points.push_back({std::atof(point.substr(0, comma).c_str()), std::atof(point.substr(comma + 1).c_str())});
+        }
+        if (line.points.size() >= 2) out.push_back(line);
+    }
+    return out;
+}
+
+const std::vector<std::string>& control_kinds() {
+    static const std::vector<std::string> kinds = {"button", "key", "knob", "dualknob", "selector", "stripes"};
+    return kinds;
+}
+
+std::vector<PlateControl> plate_controls(const ArtRow& row) {
+    std::vector<PlateControl> out;
+    if (!row.has("controls")) return out;
+    for (const std::string& item : split(row.key("controls"), '|')) {
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos) continue;
+        const std::vector<std::string> parts = split(item.substr(colon + 1), ',');
+        if (parts.size() < 5) continue;
+        PlateControl control{item.substr(0, colon), std::atof(parts[0].c_str()), std::atof(parts[1].c_str()),
+                             std::atof(parts[2].c_str()), std::atof(parts[3].c_str()), parts[4]};
+        for (std::size_t i = 5; i < parts.size(); ++i) control.text += "," + parts[i];   // a legend may hold commas
+        out.push_back(control);
     }
     return out;
 }

@@ -6,10 +6,19 @@
 //
 // samples.art holds rows a developer paints against; they give way, gauge by
 // gauge, to the rows of the other files.
+//
+// Besides engrave= and title=, a plate row may draw what the gauge has no
+// element for: lines="COLOUR:X,Y;X,Y|..." (synoptic lines: white electrical
+// 3 px, hyd_* circuits 4 px, black slots), controls="KIND:X,Y,W,H,LEGEND|..."
+// (button, key, knob, dualknob, selector, stripes) and bank="CX,CY,R" (a fixed
+// bank scale round an attitude sphere). frame=no on a drum or tape leaves no
+// window on the plate (a magnifier shown only at times). A night plate row
+// without legends or drawings of its own takes the day plate's.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,6 +48,24 @@ struct Engraving {
     std::string text;
 };
 std::vector<Engraving> engravings(const ArtRow& row);
+
+// One synoptic line of a plate row's lines= key: "COLOUR:X,Y;X,Y;...|...".
+// Electrical lines are drawn 3 px, hydraulic ones (hyd_*) 4 px.
+struct PlateLine {
+    std::string colour;
+    std::vector<std::pair<double, double>> points;
+};
+std::vector<PlateLine> plate_lines(const ArtRow& row);
+
+// One control a plate row's controls= key draws where the gauge has only a
+// click area: "KIND:X,Y,W,H,LEGEND|...". KIND is one of control_kinds().
+struct PlateControl {
+    std::string kind;
+    double x = 0, y = 0, w = 0, h = 0;
+    std::string text;
+};
+std::vector<PlateControl> plate_controls(const ArtRow& row);
+const std::vector<std::string>& control_kinds();
 
 struct ArtTable {
     std::vector<ArtRow> rows;
