@@ -109,7 +109,7 @@ class Window:
         if name.startswith("toggle_pan_"):   # window buttons are bare push areas
             self.key(name)
         if name in CLOSERS:
-            self.legend(name, "CLOSE", "below")
+            self.legend(name, "CLOSE", "on")
         return self.boxes[name]
 
     def row(self, names, x, y, gap=10, align="top"):
@@ -157,7 +157,7 @@ class Window:
     def legend(self, name, text, side="right"):
         """Engraved beside a gauge too small to carry its own legend."""
         x, y, w, h = self.boxes[name]
-        spots = {"right": (x + w + 4, y + h / 2, "l"), "left": (x - 4, y + h / 2, "r"),
+        spots = {"right": (x + w + 4, y + h / 2, "l"), "left": (x - 4, y + h / 2, "r"), "on": (x + w / 2, y + h / 2, "c"),
                  "above": (x + w / 2, y - 6, "c"), "below": (x + w / 2, y + h + 8, "c")}
         self.legends.append((*spots[side], text))
         self.legend_boxes.setdefault(name, []).append(text_box(*spots[side], text))
@@ -310,7 +310,7 @@ def main_panel():
     for name, label in buttons:
         bw, bh = SIZE[name]
         w.put(name, x, bottom - bh)
-        w.label(x + bw / 2, bottom + 12, label)
+        w.label(x + bw / 2, bottom - bh / 2, label)   # on the key: the button itself draws nothing
         x += bw + 14
     w.fit(MAIN_SIZE)
     if w.size != MAIN_SIZE:
