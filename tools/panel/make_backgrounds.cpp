@@ -20,33 +20,16 @@
 #include <vector>
 
 #include "tools/artwork/bmp.h"
+#include "tools/artwork/paint.h"
+#include "tools/artwork/paint_common.h"
+#include "tools/artwork/table.h"
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
-constexpr Rgb plate{62 / 255.0, 68 / 255.0, 72 / 255.0};
-constexpr Rgb plate_light{86 / 255.0, 92 / 255.0, 96 / 255.0};
-constexpr Rgb plate_dark{40 / 255.0, 44 / 255.0, 47 / 255.0};
-constexpr Rgb section_plate{70 / 255.0, 76 / 255.0, 80 / 255.0};
-constexpr Rgb glareshield{50 / 255.0, 54 / 255.0, 58 / 255.0};
-constexpr Rgb key_face{78 / 255.0, 84 / 255.0, 88 / 255.0};
-constexpr Rgb engraving{236 / 255.0, 236 / 255.0, 228 / 255.0};
-constexpr Rgb screw_head{150 / 255.0, 152 / 255.0, 150 / 255.0};
-constexpr Rgb line_shadow{28 / 255.0, 30 / 255.0, 32 / 255.0};
-constexpr Rgb lamp_frame{1 / 255.0, 1 / 255.0, 1 / 255.0};   // black, but not the transparent colour
+// The style's palette is the artwork's; these are the backgrounds' own shades.
+namespace rgb = qerolint::artwork::rgb;
+constexpr uint32_t section_plate = 0x464C50, glareshield = 0x32363A, key_face = 0x4E5458, line_shadow = 0x1C1E20;
 
-// The unlit lens of each lamp colour.
-struct LensColour {
-    const char* name;
-    Rgb unlit;
-};
-constexpr LensColour lens_colours[] = {
-    {"red", {70 / 255.0, 22 / 255.0, 20 / 255.0}},   {"amber", {72 / 255.0, 52 / 255.0, 10 / 255.0}},
-    {"green", {18 / 255.0, 56 / 255.0, 26 / 255.0}}, {"blue", {18 / 255.0, 36 / 255.0, 70 / 255.0}},
-    {"white", {58 / 255.0, 58 / 255.0, 56 / 255.0}},
-};
 constexpr double legend_size = 9.0, title_size = 11.0;
 
 struct Box {
@@ -65,20 +48,20 @@ struct Window {
     };
     std::vector<Legend> legends;
     struct Line {
-        Rgb colour;
+        uint32_t colour;
         double width;
         std::vector<std::pair<double, double>> points;
     };
     std::vector<Line> lines;
     struct Lamp {
         Box box;
-        Rgb lens;
+        std::string colour;   // an art table colour
         std::string text;
     };
     std::vector<Lamp> lamps;
 };
 
-void set(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+void set(cairo_t* cr, uint32_t colour) { qerolint::artwork::set_colour(cr, colour); }
 
 std::string rest_of(std::istringstream& in) {
     std::string text;
@@ -125,19 +108,17 @@ bool read_list(const std::string& path, std::vector<Window>& windows, std::strin
             windows.back().legends.push_back(l);
         } else if (word == "lamp") {
             Window::Lamp l{};
-            std::string colour;
-            ok = static_cast<bool>(in >> l.box.x >> l.box.y >> l.box.w >> l.box.h >> colour);
-            const auto known = std::find_if(std::begin(lens_colours), std::end(lens_colours),
-                                            [&](const LensColour& c) { return colour == c.name; });
-            ok = ok && known != std::end(lens_colours) && l.box.w > 4 && l.box.h > 4;
-            if (ok) l.lens = known->unlit;
+            ok = static_cast<bool>(in >> l.box.x >> l.box.y >> l.box.w >> l.box.h >> l.colour);
+            const auto& colours = qerolint::artwork::art_colours();
+            ok = ok && std::find(colours.begin(), colours.end(), l.colour) != colours.end() && l.box.w > 4 &&
+                 l.box.h > 4;
             l.text = rest_of(in);
             windows.back().lamps.push_back(l);
         } else if (word == "line") {
             Window::Line l{};
             double r = 0, g = 0, b = 0, x = 0, y = 0;
             ok = static_cast<bool>(in >> r >> g >> b >> l.width);
-            l.colour = {r / 255, g / 255, b / 255};
+            l.colour = (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
             while (in >> x >> y) l.points.push_back({x, y});
             ok = ok && l.points.size() >= 2;
             windows.back().lines.push_back(l);
@@ -154,17 +135,17 @@ bool read_list(const std::string& path, std::vector<Window>& windows, std::strin
 }
 
 // A raised plate: lighter top and left edge, darker bottom and right.
-void raised(cairo_t* cr, Box b, Rgb face) {
+void raised(cairo_t* cr, Box b, uint32_t face) {
     set(cr, face);
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
     cairo_fill(cr);
     cairo_set_line_width(cr, 1);
-    set(cr, plate_light);
+    set(cr, rgb::plate_light);
     cairo_move_to(cr, b.x + 0.5, b.y + b.h - 0.5);
     cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
     cairo_line_to(cr, b.x + b.w - 0.5, b.y + 0.5);
     cairo_stroke(cr);
-    set(cr, plate_dark);
+    set(cr, rgb::plate_dark);
     cairo_move_to(cr, b.x + b.w - 0.5, b.y + 0.5);
     cairo_line_to(cr, b.x + b.w - 0.5, b.y + b.h - 0.5);
     cairo_line_to(cr, b.x + 0.5, b.y + b.h - 0.5);
@@ -179,10 +160,10 @@ bool covers(const std::vector<Box>& gauges, double x, double y, double r) {
 
 void screw(cairo_t* cr, double x, double y) {
     constexpr double r = 3.5;
-    set(cr, screw_head);
+    set(cr, rgb::screw);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     cairo_fill(cr);
-    set(cr, plate_dark);
+    set(cr, rgb::plate_dark);
     cairo_set_line_width(cr, 1.2);
     cairo_move_to(cr, x - r * 0.7, y + r * 0.7);
     cairo_line_to(cr, x + r * 0.7, y - r * 0.7);
@@ -203,65 +184,26 @@ void text(cairo_t* cr, double x, double y, char align, const std::string& words,
     cairo_text_extents_t e;
     cairo_text_extents(cr, words.c_str(), &e);
     const double left = align == 'l' ? x : align == 'r' ? x - e.x_advance : x - e.x_advance / 2;
-    set(cr, engraving);
+    set(cr, rgb::legend);
     cairo_move_to(cr, std::round(left), std::round(y + size * 0.36));
     cairo_show_text(cr, words.c_str());
 }
 
-// The words in lines no wider than `width` at the font's present size.
-std::vector<std::string> wrapped(cairo_t* cr, const std::string& words, double width) {
-    std::vector<std::string> lines;
-    std::istringstream in(words);
-    for (std::string word; in >> word;) {
-        const std::string longer = lines.empty() ? word : lines.back() + " " + word;
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, longer.c_str(), &e);
-        if (lines.empty() || e.x_advance > width)
-            lines.push_back(word);
-        else
-            lines.back() = longer;
-    }
-    return lines;
-}
-
-// A lamp out, as its gauge would show it: the dark lens of its colour in a
-// black frame, the legend a slightly lighter engraving, as large as fits.
+// A lamp out, painted as its gauge's plate paints it unlit.
 void unlit_lamp(cairo_t* cr, const Window::Lamp& lamp) {
-    const Box b = lamp.box;
-    const double frame = b.w >= 20 && b.h >= 24 ? 2 : 1;
-    set(cr, lamp_frame);
-    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    cairo_fill(cr);
-    set(cr, lamp.lens);
-    cairo_rectangle(cr, b.x + frame, b.y + frame, b.w - 2 * frame, b.h - 2 * frame);
-    cairo_fill(cr);
-    const double room_w = b.w - 2 * frame - 4, room_h = b.h - 2 * frame - 2;
-    cairo_select_font_face(cr, "B612", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    std::vector<std::string> lines;
-    double size = std::clamp(b.h * 0.28, 11.0, 22.0);
-    for (;; size -= 0.5) {
-        cairo_set_font_size(cr, size);
-        lines = wrapped(cr, lamp.text, room_w);
-        double widest = 0;
-        for (const std::string& line : lines) {
-            cairo_text_extents_t e;
-            cairo_text_extents(cr, line.c_str(), &e);
-            widest = std::max(widest, e.x_advance);
-        }
-        if (size <= 7 || (widest <= room_w && lines.size() * size * 1.1 <= room_h)) break;
-    }
-    auto scaled = [](double c) { return std::min(1.0, c * 2.3); };
-    cairo_set_source_rgb(cr, scaled(lamp.lens.r), scaled(lamp.lens.g), scaled(lamp.lens.b));
-    const double pitch = size * 1.1, first = b.y + b.h / 2 - pitch * (lines.size() - 1) / 2 + size * 0.36;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, lines[i].c_str(), &e);
-        cairo_move_to(cr, std::round(b.x + (b.w - e.x_advance) / 2), std::round(first + pitch * i));
-        cairo_show_text(cr, lines[i].c_str());
-    }
+    qerolint::artwork::ElementPlan face;
+    face.art_kind = "lamp";
+    face.row.colour = lamp.colour;
+    face.caption = lamp.text;
+    face.width = static_cast<int32_t>(std::lround(lamp.box.w));
+    face.height = static_cast<int32_t>(std::lround(lamp.box.h));
+    cairo_surface_t* picture = qerolint::artwork::paint_unlit(qerolint::artwork::GaugePlan{}, face);
+    cairo_set_source_surface(cr, picture, lamp.box.x, lamp.box.y);
+    cairo_paint(cr);
+    cairo_surface_destroy(picture);
 }
 
-void polyline(cairo_t* cr, const Window::Line& line, double extra, Rgb colour) {
+void polyline(cairo_t* cr, const Window::Line& line, double extra, uint32_t colour) {
     set(cr, colour);
     cairo_set_line_width(cr, line.width + extra);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
@@ -274,7 +216,7 @@ void polyline(cairo_t* cr, const Window::Line& line, double extra, Rgb colour) {
 cairo_surface_t* paint(const Window& w) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w.width, w.height);
     cairo_t* cr = cairo_create(surface);
-    raised(cr, {0, 0, static_cast<double>(w.width), static_cast<double>(w.height)}, plate);
+    raised(cr, {0, 0, static_cast<double>(w.width), static_cast<double>(w.height)}, rgb::plate);
     corner_screws(cr, {0, 0, static_cast<double>(w.width), static_cast<double>(w.height)}, w.gauges);
     for (const Box& band : w.bands) raised(cr, band, glareshield);
     for (const auto& [box, title] : w.sections) {
