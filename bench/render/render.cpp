@@ -13,14 +13,40 @@ constexpr double pi = 3.14159265358979323846;
 // No offset or angle of a host value may throw a picture further than this.
 constexpr double offset_limit = 10000.0;
 
-double finite_or_zero(double value) {
-    if (!std::isfinite(value)) return 0.0;
-    return std::clamp(value, -1e9, 1e9);
-}
-
-double offset(double value, double unit) { return std::clamp(finite_or_zero(value) * unit, -offset_limit, offset_limit); }
+double offset(double value, double unit) { return std::clamp(drawable_value(value) * unit, -offset_limit, offset_limit); }
 
 }  // namespace
+
+double drawable_value(double value) { return std::isfinite(value) ? std::clamp(value, -1e9, 1e9) : 0.0; }
+
+bool set_element_source(cairo_t* cr, const artwork::ElementPlan& e, cairo_surface_t* picture,
+                        const std::array<double, 3>& values, double kx, double ky, bool whole_pixels) {
+    const auto at = [whole_pixels](double v) { return whole_pixels ? std::round(v) : v; };
+    const double dx = offset(values[0], e.unit_x), dy = offset(values[1], e.unit_y);
+    switch (e.kind) {
+        case element_needle:
+            cairo_translate(cr, e.x * kx, e.y * ky);
+            cairo_rotate(cr, artwork::needle_angle(e.table, drawable_value(values[0])) * pi / 180.0);
+            if (picture != nullptr) cairo_set_source_surface(cr, picture, -e.pivot_x * kx, -e.pivot_y * ky);
+            return true;
+        case element_moving_image:
+        case element_slider:
+            if (e.window.width > 0) {
+                cairo_rectangle(cr, e.window.x * kx, e.window.y * ky, e.window.width * kx, e.window.height * ky);
+                cairo_clip(cr);
+            }
+            if (picture != nullptr) cairo_set_source_surface(cr, picture, at((e.x + dx) * kx), at((e.y + dy) * ky));
+            return false;
+        case element_sprite:
+            cairo_translate(cr, (e.x + dx) * kx, (e.y + dy) * ky);
+            cairo_rotate(cr, std::fmod(drawable_value(values[2]), 360.0) * pi / 180.0);
+            if (picture != nullptr) cairo_set_source_surface(cr, picture, -e.pivot_x * kx, -e.pivot_y * ky);
+            return true;
+        default:
+            if (picture != nullptr) cairo_set_source_surface(cr, picture, at(e.x * kx), at(e.y * ky));
+            return false;
+    }
+}
 
 std::unique_ptr<Renderer> Renderer::create(const std::string& module_path, const std::string& bitmap_directory,
                                            std::string& error) {
@@ -86,39 +112,11 @@ void Renderer::draw_gauge(cairo_t* cr, Host& host, const Placement& placement) {
         const artwork::ElementPlan& e = plan.elements[i];
         if (host.element_hidden(placement.gauge, static_cast<uint32_t>(i))) continue;
         cairo_surface_t* surface = picture(info.elements[i]->header.bitmap);
-        const auto value = [&](uint32_t callback) {
-            return finite_or_zero(host.element_value(placement.gauge, static_cast<uint32_t>(i), callback));
-        };
+        std::array<double, 3> values{};
+        for (std::size_t k = 0; k < value_callback_count(e.kind) && e.kind != element_string; ++k)
+            values[k] = host.element_value(placement.gauge, static_cast<uint32_t>(i), static_cast<uint32_t>(k));
         cairo_save(cr);
-        switch (e.kind) {
-            case element_needle: {
-                const double angle = artwork::needle_angle(e.table, value(0));
-                cairo_translate(cr, e.x, e.y);
-                cairo_rotate(cr, angle * pi / 180.0);
-                if (surface != nullptr) cairo_set_source_surface(cr, surface, -e.pivot_x, -e.pivot_y);
-                break;
-            }
-            case element_moving_image:
-            case element_slider: {
-                if (e.window.width > 0) {
-                    cairo_rectangle(cr, e.window.x, e.window.y, e.window.width, e.window.height);
-                    cairo_clip(cr);
-                }
-                const double dx = offset(value(0), e.unit_x), dy = offset(value(1), e.unit_y);
-                if (surface != nullptr) cairo_set_source_surface(cr, surface, e.x + dx, e.y + dy);
-                break;
-            }
-            case element_sprite: {
-                const double dx = offset(value(0), e.unit_x), dy = offset(value(1), e.unit_y);
-                cairo_translate(cr, e.x + dx, e.y + dy);
-                cairo_rotate(cr, std::fmod(value(2), 360.0) * pi / 180.0);
-                if (surface != nullptr) cairo_set_source_surface(cr, surface, -e.pivot_x, -e.pivot_y);
-                break;
-            }
-            default:
-                if (surface != nullptr) cairo_set_source_surface(cr, surface, e.x, e.y);
-                break;
-        }
+        set_element_source(cr, e, surface, values);
         if (surface != nullptr) {
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
             cairo_paint(cr);

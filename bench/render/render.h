@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,19 @@ private:
 
 // A string element's text as the host writes it, in the gauge's own pixels.
 void draw_element_text(cairo_t* cr, const artwork::ElementPlan& element, const std::string& text);
+
+// A value callback's result as a picture can be moved or turned by: NaN and
+// the infinities as 0, the rest within a billion.
+double drawable_value(double value);
+
+// Sets the element's picture as the source where the host draws it, from its
+// callbacks' values (horizontal, vertical, rotation; a needle's value first),
+// on a gauge drawn kx, ky times its pictures' size with pictures already that
+// size. `whole_pixels` puts unturned pictures on whole pixels. True when the
+// picture is turned (needles and sprites), so that it wants filtering.
+bool set_element_source(cairo_t* cr, const artwork::ElementPlan& e, cairo_surface_t* picture,
+                        const std::array<double, 3>& values, double kx = 1.0, double ky = 1.0,
+                        bool whole_pixels = false);
 
 // Writes the surface as a PNG file; false when it cannot.
 bool write_png(cairo_surface_t* surface, const std::string& path);

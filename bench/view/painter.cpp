@@ -10,13 +10,7 @@
 namespace qerolint::bench {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double window_grey[] = {0.16, 0.17, 0.19};   // the renderer's own window colour
-
-// Whatever the module returns, a picture lands within reach.
-double bounded(double value, double limit = 1e9) {
-    return std::isfinite(value) ? std::clamp(value, -limit, limit) : 0.0;
-}
 
 int scale_key(double scale) { return static_cast<int>(std::lround(scale * 1024.0)); }
 
@@ -119,7 +113,7 @@ void Painter::update(const std::vector<const ViewWindow*>& shown, const Host& ho
                 state[e] = host.element_hidden(placed.gauge, static_cast<uint32_t>(e)) ? 1.0 : 0.0;
             if (frame != nullptr)
                 for (std::size_t k = 0; k < info.value_calls.size() && k < frame->size(); ++k)
-                    if (state[info.value_calls[k].index] == 0.0) state.push_back(bounded((*frame)[k]));
+                    if (state[info.value_calls[k].index] == 0.0) state.push_back(drawable_value((*frame)[k]));
             for (const Element* element : info.elements)
                 if (element->header.kind == element_string && element->string.text != nullptr)
                     texts.emplace_back(element->string.text, strnlen(element->string.text, text_buffer_size(*element)));
@@ -150,7 +144,7 @@ void Painter::draw(GaugePicture& out, const ViewGauge& placed, const Host& host,
     std::vector<std::array<double, 3>> value(info.elements.size(), {0.0, 0.0, 0.0});
     if (frame != nullptr)
         for (std::size_t k = 0; k < info.value_calls.size() && k < frame->size(); ++k)
-            value[info.value_calls[k].index][info.value_calls[k].callback % 3] = bounded((*frame)[k]);
+            value[info.value_calls[k].index][info.value_calls[k].callback % 3] = (*frame)[k];
 
     const double kx = static_cast<double>(out.screen.width) / std::max(plan.width, 1);
     const double ky = static_cast<double>(out.screen.height) / std::max(plan.height, 1);
@@ -165,36 +159,8 @@ void Painter::draw(GaugePicture& out, const ViewGauge& placed, const Host& host,
         out.blank = false;
         const artwork::ElementPlan& e = plan.elements[i];
         cairo_surface_t* surface = picture(info.elements[i]->header.bitmap, kx, ky);
-        const std::array<double, 3>& v = value[i];
-        const double dx = std::clamp(v[0] * e.unit_x, -1e4, 1e4), dy = std::clamp(v[1] * e.unit_y, -1e4, 1e4);
         cairo_save(cr);
-        bool turned = false;
-        switch (e.kind) {
-            case element_needle:
-                cairo_translate(cr, e.x * kx, e.y * ky);
-                cairo_rotate(cr, artwork::needle_angle(e.table, v[0]) * pi / 180.0);
-                if (surface != nullptr) cairo_set_source_surface(cr, surface, -e.pivot_x * kx, -e.pivot_y * ky);
-                turned = true;
-                break;
-            case element_moving_image:
-            case element_slider:
-                if (e.window.width > 0) {
-                    cairo_rectangle(cr, e.window.x * kx, e.window.y * ky, e.window.width * kx, e.window.height * ky);
-                    cairo_clip(cr);
-                }
-                if (surface != nullptr)
-                    cairo_set_source_surface(cr, surface, std::round((e.x + dx) * kx), std::round((e.y + dy) * ky));
-                break;
-            case element_sprite:
-                cairo_translate(cr, (e.x + dx) * kx, (e.y + dy) * ky);
-                cairo_rotate(cr, std::fmod(v[2], 360.0) * pi / 180.0);
-                if (surface != nullptr) cairo_set_source_surface(cr, surface, -e.pivot_x * kx, -e.pivot_y * ky);
-                turned = true;
-                break;
-            default:
-                if (surface != nullptr) cairo_set_source_surface(cr, surface, std::round(e.x * kx), std::round(e.y * ky));
-                break;
-        }
+        const bool turned = set_element_source(cr, e, surface, value[i], kx, ky, true);
         if (surface != nullptr) {
             // Whole-pixel copies need no filtering; only turned pictures are resampled.
             cairo_pattern_set_filter(cairo_get_source(cr), turned ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
