@@ -177,11 +177,12 @@ bool Aircraft::key(Host& host, uint32_t event, uint32_t param) {
 
 void Aircraft::advance(Host& host, double seconds) {
     const auto& k = constants;
+    // The simulator's own hydraulic system, whoever flies.
+    host.model_token(hydraulic_pressure_token, travel(host.token(hydraulic_pressure_token), hydraulic_failed_ ? 0.0 : 1.0,
+                                                      seconds, k.hydraulic_rate_per_s));
     if (flight_ != nullptr) {
         flight_->advance(host, seconds, {starter_, autopilot_targets_});
         starter_ = {};
-        host.model_token(hydraulic_pressure_token, travel(host.token(hydraulic_pressure_token), hydraulic_failed_ ? 0.0 : 1.0,
-                                                          seconds, k.hydraulic_rate_per_s));
         return;
     }
     const double weight = host.token(fuel_weight_token) > 0 ? host.token(fuel_weight_token) : 6.7;
@@ -249,19 +250,17 @@ void Aircraft::advance(Host& host, double seconds) {
     const double spoiler_target = clamp(host.token(spoiler_handle_token), 0.0, 16383.0);
     for (const uint32_t spoiler : spoiler_tokens)
         host.model_token(spoiler, travel(host.token(spoiler), spoiler_target, seconds, 16383.0 / k.spoiler_travel_s));
-    host.model_token(hydraulic_pressure_token, travel(host.token(hydraulic_pressure_token), hydraulic_failed_ ? 0.0 : 1.0,
-                                                      seconds, k.hydraulic_rate_per_s));
 }
 
 std::string Aircraft::describe(const Host& host) const {
-    constexpr double k_idle_share = 0.95;
+    constexpr double idle_share = 0.95;
     std::string text = flight_ != nullptr ? flight_->describe() + "; " : "";
     char part[96];
     for (int e = 0; e < 2; ++e) {
         const EngineTokens& engine = engines[e];
         const double n2 = host.token(engine.n2);
         // Flown by JSBSim, an engine runs from its idle N2 on.
-        const bool running = flight_ != nullptr ? n2 >= k_idle_share * constants.idle_n2 : running_[e];
+        const bool running = flight_ != nullptr ? n2 >= idle_share * constants.idle_n2 : running_[e];
         if (running || n2 >= 0.5)
             std::snprintf(part, sizeof part, "engine %d %s N2 %.0f %%, N1 %.0f %%, EGT %.0f C; ", e + 1,
                           running ? "running," : "turning,", n2, host.token(engine.n1),
