@@ -109,10 +109,14 @@ bool make_root(const std::string& dir, const JsbsimStart& how, int port, int sta
         error = "the aircraft " + (source / "qerolint.xml").string() + " cannot be read";
         return false;
     }
-    std::string exchange = "<input port=\"" + std::to_string(port) + "\" action=\"BLOCKING_INPUT\"/>\n"
-                           "  <output name=\"localhost\" type=\"SOCKET\" protocol=\"UDP\" port=\"" +
-                           std::to_string(state_port) + "\" rate=\"" + std::to_string(static_cast<int>(step_rate_hz)) +
-                           "\">\n    <property>" + step_counter + "</property>\n";
+    // Two outputs, each step: its count alone, and the whole state, turned on for
+    // a frame's last step only (a full line of numbers costs more than the step).
+    const std::string output = "  <output name=\"localhost\" type=\"SOCKET\" protocol=\"UDP\" port=\"" +
+                               std::to_string(state_port) + "\" rate=\"" +
+                               std::to_string(static_cast<int>(step_rate_hz)) + "\">\n    <property>" +
+                               step_counter + "</property>\n";
+    std::string exchange = "<input port=\"" + std::to_string(port) + "\" action=\"BLOCKING_INPUT\"/>\n" + output +
+                           "  </output>\n" + output;
     for (const std::string& name : how.state) exchange += "    <property>" + name + "</property>\n";
     model.replace(at, marker.size(), exchange + "  </output>");
     for (const char* part : {"Engines", "Systems"}) {
@@ -311,15 +315,17 @@ bool Jsbsim::first_step(std::string& error) {
         if (!read_lines(1, reply, error)) return false;
     } while (reply.find(answer) == std::string::npos);
     last_step_ = std::strtod(reply.c_str() + reply.find(answer) + answer.size(), nullptr);
-    if (!next_step(error) || !parse_state(error)) return false;
+    if (!next_step(true, error) || !parse_state(error)) return false;
     return check_answers(error);
 }
 
-// Waits for the datagram of the step just asked for: the first with a higher count.
-bool Jsbsim::next_step(std::string& error) {
+// Waits for the datagrams of the step just asked for: its count, the first higher
+// than the last, and with `with_state` the state of that step.
+bool Jsbsim::next_step(bool with_state, std::string& error) {
     char datagram[16384];
     int waited_s = 0;
-    while (true) {
+    bool counted = false;
+    while (!counted || with_state) {
         const ssize_t n = ::recv(state_socket_, datagram, sizeof datagram - 1, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -338,15 +344,21 @@ bool Jsbsim::next_step(std::string& error) {
             return false;
         }
         datagram[n] = '\0';
-        // "TIME,STEPS,VALUE,...": its labels come first, once.
+        // "TIME,STEPS" or "TIME,STEPS,VALUE,...": their labels come first, once.
         if (datagram[0] == '<') continue;
         const char* comma = std::strchr(datagram, ',');
-        const double step = comma != nullptr ? std::strtod(comma + 1, nullptr) : -1.0;
-        if (!(step > last_step_)) continue;
-        last_step_ = step;
-        datagram_.assign(datagram, static_cast<std::size_t>(n));
-        return true;
+        if (comma == nullptr) continue;
+        const double step = std::strtod(comma + 1, nullptr);
+        const bool is_state = std::strchr(comma + 1, ',') != nullptr;
+        if (!is_state && step > last_step_) {
+            last_step_ = step;
+            counted = true;
+        } else if (is_state && counted && step == last_step_ && with_state) {
+            datagram_.assign(datagram, static_cast<std::size_t>(n));
+            with_state = false;
+        }
     }
+    return true;
 }
 
 bool Jsbsim::parse_state(std::string& error) {
@@ -406,9 +418,15 @@ bool Jsbsim::check_answers(std::string& error) {
 bool Jsbsim::exchange(const std::string& sets, int steps, std::vector<double>& state, std::string& error) {
     state = state_;
     pending_ += sets;
-    for (int step = 0; step < steps; ++step) {
-        static const std::string wake = "\n";   // no answer, one step
-        if (!send(pending_.empty() ? wake : pending_, error) || !next_step(error)) return false;
+    static const std::string state_output = "set simulation/output[1]/enabled ";
+    for (int step = 1; step <= steps; ++step) {
+        const bool last = step == steps;
+        if (last != state_on_) {
+            pending_ += state_output + (last ? "1\n" : "0\n");
+            state_on_ = last;
+        }
+        if (pending_.empty()) pending_ = "\n";   // no answer, one step
+        if (!send(pending_, error) || !next_step(last, error)) return false;
         pending_.clear();
     }
     if (steps > 0 && !parse_state(error)) return false;

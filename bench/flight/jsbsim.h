@@ -1,10 +1,10 @@
 // JSBSim as a child process, driven in lockstep: its socket input blocks each
-// 120 Hz step until an order comes, and its output sends the state back after
-// every step as one datagram. A frame sends the controls with its first step's
-// order and a bare newline (no answer) for each further step, each sent once the
-// last step's datagram is in: JSBSim reads whatever waits on its socket as one
-// order, so two must never meet there. The same inputs give the same flight on
-// every run.
+// 120 Hz step until an order comes, and its output sends a datagram after each
+// step, the step count, and on a frame's last step the whole state. A frame sends
+// the controls with its first step's order and a bare newline (no answer) for each
+// further step, each once the last step's count is in: JSBSim reads whatever waits
+// on its socket as one order, so two must never meet there. The same inputs give
+// the same flight on every run.
 #pragma once
 
 #include <memory>
@@ -41,7 +41,7 @@ private:
     bool send(const std::string& text, std::string& error);
     bool read_lines(int count, std::string& reply, std::string& error);
     bool first_step(std::string& error);
-    bool next_step(std::string& error);
+    bool next_step(bool with_state, std::string& error);
     bool check_answers(std::string& error);
     bool parse_state(std::string& error);
     std::string why_it_ended();
@@ -54,6 +54,7 @@ private:
     std::string pending_;        // controls not yet sent
     std::string datagram_;       // the last step's output
     double last_step_ = -1.0;    // its step count (qerolint/steps)
+    bool state_on_ = true;       // the state's output (off for all but a frame's last step)
     std::size_t state_count_ = 0;
     std::vector<double> state_;  // as the last frame left it
 };
