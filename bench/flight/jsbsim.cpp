@@ -254,7 +254,8 @@ std::string Jsbsim::why_it_ended() {
     std::string line, last;
     while (std::getline(lines, line)) {
         const std::size_t begin = line.find_first_not_of(" \t\r");
-        if (begin == std::string::npos) continue;
+        // Its model listing names properties such as "pitch-error-rad": not errors.
+        if (begin == std::string::npos || line.find("PUT: ") != std::string::npos) continue;
         if (line.find("rror") != std::string::npos || line.find("FATAL") != std::string::npos ||
             line.find("exception") != std::string::npos || line.find("message") != std::string::npos)
             last = line.substr(begin);
@@ -332,7 +333,8 @@ bool Jsbsim::next_step(bool with_state, std::string& error) {
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {
                 pid_ = -1;
-                error = "JSBSim stopped answering (the child died): " + why_it_ended();
+                error = WIFSIGNALED(status) ? "JSBSim was killed (signal " + std::to_string(WTERMSIG(status)) + ")"
+                                            : "JSBSim stopped answering (the child died): " + why_it_ended();
                 return false;
             }
             if (++waited_s < step_timeout_s) continue;
