@@ -317,11 +317,12 @@ bool Jsbsim::first_step(std::string& error) {
     } while (reply.find(answer) == std::string::npos);
     last_step_ = std::strtod(reply.c_str() + reply.find(answer) + answer.size(), nullptr);
     if (!next_step(true, error) || !parse_state(error)) return false;
+    stepping_ = true;
     return check_answers(error);
 }
 
-// Waits for the datagrams of the step just asked for: its count, the first higher
-// than the last, and with `with_state` the state of that step.
+// Waits for the datagrams of the step just asked for: its count, and with
+// `with_state` the state that follows it.
 bool Jsbsim::next_step(bool with_state, std::string& error) {
     char datagram[16384];
     int waited_s = 0;
@@ -350,12 +351,14 @@ bool Jsbsim::next_step(bool with_state, std::string& error) {
         if (datagram[0] == '<') continue;
         const char* comma = std::strchr(datagram, ',');
         if (comma == nullptr) continue;
+        // Only the start's count is compared (its first datagrams come from the
+        // loading): printed to seven digits, the count stops growing at 10^7 steps.
         const double step = std::strtod(comma + 1, nullptr);
         const bool is_state = std::strchr(comma + 1, ',') != nullptr;
-        if (!is_state && step > last_step_) {
+        if (!is_state && !counted && (stepping_ || step > last_step_)) {
             last_step_ = step;
             counted = true;
-        } else if (is_state && counted && step == last_step_ && with_state) {
+        } else if (is_state && counted && with_state) {
             datagram_.assign(datagram, static_cast<std::size_t>(n));
             with_state = false;
         }
@@ -368,7 +371,10 @@ bool Jsbsim::parse_state(std::string& error) {
     const char* at = datagram_.c_str();
     std::size_t read = 0;
     // Past the time and the step count.
-    for (int skip = 0; skip < 2 && at != nullptr; ++skip) at = std::strchr(at, ',') != nullptr ? std::strchr(at, ',') + 1 : nullptr;
+    for (int skip = 0; skip < 2 && at != nullptr; ++skip) {
+        at = std::strchr(at, ',');
+        if (at != nullptr) ++at;
+    }
     while (at != nullptr && read < state_count_) {
         char* end = nullptr;
         const double value = std::strtod(at, &end);

@@ -54,6 +54,7 @@ private:
     std::string pending_;        // controls not yet sent
     std::string datagram_;       // the last step's output
     double last_step_ = -1.0;    // its step count (qerolint/steps)
+    bool stepping_ = false;      // past the start: each count is the step just asked for
     bool state_on_ = true;       // the state's output (off for all but a frame's last step)
     std::size_t state_count_ = 0;
     std::vector<double> state_;  // as the last frame left it
