@@ -202,7 +202,17 @@ std::unique_ptr<Jsbsim> Jsbsim::start(const JsbsimStart& how, std::string& error
                 bind_failed = true;
                 break;
             }
-            if (said.find("\nStart: ") != std::string::npos && (child->socket_ = connect_to(port)) >= 0) break;
+            if (said.find("\nStart: ") == std::string::npos) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            for (const char* refused : {"Could not get host net address", "Could not connect to socket for output",
+                                        "Could not create socket for FDM output"}) {
+                if (said.find(refused) == std::string::npos) continue;
+                error = std::string("JSBSim cannot send its state to localhost: ") + refused;
+                return nullptr;
+            }
+            if ((child->socket_ = connect_to(port)) >= 0) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (child->socket_ >= 0) {
