@@ -171,7 +171,9 @@ public:
 
     void advance(Host& host, double seconds, const FrameInputs& inputs) override {
         std::string error;
-        if (!child_->exchange(state_properties, values_, controls(host, inputs), steps_for(seconds), error)) {
+        // The frame's time first: the terrain look in the controls goes by it.
+        const int steps = steps_for(seconds);
+        if (!child_->exchange(controls(host, inputs), steps, values_, error)) {
             std::cerr << "flight: " << error << "\n";
             child_.reset();
             std::exit(2);
@@ -543,6 +545,7 @@ std::unique_ptr<Flight> Flight::open(const Setup& setup, std::string& error) {
     JsbsimStart how;
     how.program = jsbsim_program();
     how.aircraft_dir = aircraft_dir();
+    how.state = state_properties;
     const Trim trim = level_flight_trim(setup.altitude_ft, setup.speed_kt);
     how.initial_conditions = initial_conditions(latitude, longitude, airborne ? setup.altitude_ft : ground + gear_height_ft,
                                                 airborne ? setup.speed_kt : 0.0, heading_true,

@@ -7,12 +7,14 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double start_timeout_s = 20.0;
+constexpr int step_timeout_s = 60;       // no step takes this long: the child is stuck
+constexpr char step_counter[] = "qerolint/steps";   // counted by our flight controls, one a step
 
 // A port of 127.0.0.1 nobody listens on now.
 int free_port() {
@@ -57,6 +61,26 @@ int connect_to(int port) {
     return fd;
 }
 
+// The datagram socket JSBSim's output sends to; its port through `port`.
+int state_receiver(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    // A second at a time, so that a child that died is noticed.
+    timeval wait{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    return fd;
+}
+
 std::string read_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -70,8 +94,10 @@ bool write_text(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// Our aircraft in a root of its own, its socket input on `port`.
-bool make_root(const std::string& dir, const JsbsimStart& how, int port, std::string& error) {
+// Our aircraft in a root of its own, its socket input on `port`, its state sent
+// after every step to `state_port`. "localhost", not an address: JSBSim looks an
+// address up by name and gives up where there is no name server.
+bool make_root(const std::string& dir, const JsbsimStart& how, int port, int state_port, std::string& error) {
     const fs::path source = how.aircraft_dir;
     const fs::path target = fs::path(dir) / "aircraft" / "qerolint";
     std::error_code failed;
@@ -83,7 +109,16 @@ bool make_root(const std::string& dir, const JsbsimStart& how, int port, std::st
         error = "the aircraft " + (source / "qerolint.xml").string() + " cannot be read";
         return false;
     }
-    model.replace(at, marker.size(), "<input port=\"" + std::to_string(port) + "\" action=\"BLOCKING_INPUT\"/>");
+    // Two outputs, each step: its count alone, and the whole state, turned on for
+    // a frame's last step only (a full line of numbers costs more than the step).
+    const std::string output = "  <output name=\"localhost\" type=\"SOCKET\" protocol=\"UDP\" port=\"" +
+                               std::to_string(state_port) + "\" rate=\"" +
+                               std::to_string(static_cast<int>(step_rate_hz)) + "\">\n    <property>" +
+                               step_counter + "</property>\n";
+    std::string exchange = "<input port=\"" + std::to_string(port) + "\" action=\"BLOCKING_INPUT\"/>\n" + output +
+                           "  </output>\n" + output;
+    for (const std::string& name : how.state) exchange += "    <property>" + name + "</property>\n";
+    model.replace(at, marker.size(), exchange + "  </output>");
     for (const char* part : {"Engines", "Systems"}) {
         fs::remove(target / part, failed);
         fs::create_directory_symlink(fs::absolute(source / part), target / part, failed);
@@ -114,10 +149,17 @@ std::unique_ptr<Jsbsim> Jsbsim::start(const JsbsimStart& how, std::string& error
         return nullptr;
     }
     child->dir_ = dir_template;
+    child->state_count_ = how.state.size();
+    int state_port = -1;
+    child->state_socket_ = state_receiver(state_port);
+    if (child->state_socket_ < 0) {
+        error = std::string("no datagram socket on 127.0.0.1 for JSBSim's state: ") + std::strerror(errno);
+        return nullptr;
+    }
     // A port someone else takes between our look and JSBSim's bind: try another.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int port = free_port();
-        if (port <= 0 || !make_root(child->dir_, how, port, error)) {
+        if (port <= 0 || !make_root(child->dir_, how, port, state_port, error)) {
             if (error.empty()) error = "no free port on 127.0.0.1 for JSBSim";
             return nullptr;
         }
@@ -153,17 +195,29 @@ std::unique_ptr<Jsbsim> Jsbsim::start(const JsbsimStart& how, std::string& error
                 error = "JSBSim ended while loading the aircraft: " + child->why_it_ended();
                 return nullptr;
             }
-            child->socket_ = connect_to(port);
-            if (child->socket_ >= 0) break;
-            if (read_text(log).find("Could not bind") != std::string::npos) {
+            // Only once it holds ("Start:" follows its hold): taken earlier, the
+            // first order would run its first step unheld, and the hold come after it.
+            const std::string said = read_text(log);
+            if (said.find("Could not bind") != std::string::npos) {
                 bind_failed = true;
                 break;
             }
+            if (said.find("\nStart: ") == std::string::npos) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            for (const char* refused : {"Could not get host net address", "Could not connect to socket for output",
+                                        "Could not create socket for FDM output"}) {
+                if (said.find(refused) == std::string::npos) continue;
+                error = std::string("JSBSim cannot send its state to localhost: ") + refused;
+                return nullptr;
+            }
+            if ((child->socket_ = connect_to(port)) >= 0) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (child->socket_ >= 0) {
             std::string greeting;
-            if (!child->read_lines(1, greeting, error)) return nullptr;
+            if (!child->read_lines(1, greeting, error) || !child->first_step(error)) return nullptr;
             return child;
         }
         ::kill(pid, SIGKILL);
@@ -183,6 +237,7 @@ Jsbsim::~Jsbsim() {
         ::shutdown(socket_, SHUT_RDWR);
         ::close(socket_);
     }
+    if (state_socket_ >= 0) ::close(state_socket_);
     if (pid_ > 0) {
         // It ends its run when told; it would sit in its hold loop otherwise.
         ::kill(pid_, SIGTERM);
@@ -209,7 +264,8 @@ std::string Jsbsim::why_it_ended() {
     std::string line, last;
     while (std::getline(lines, line)) {
         const std::size_t begin = line.find_first_not_of(" \t\r");
-        if (begin == std::string::npos) continue;
+        // Its model listing names properties such as "pitch-error-rad": not errors.
+        if (begin == std::string::npos || line.find("PUT: ") != std::string::npos) continue;
         if (line.find("rror") != std::string::npos || line.find("FATAL") != std::string::npos ||
             line.find("exception") != std::string::npos || line.find("message") != std::string::npos)
             last = line.substr(begin);
@@ -232,13 +288,12 @@ bool Jsbsim::send(const std::string& text, std::string& error) {
 }
 
 bool Jsbsim::read_lines(int count, std::string& reply, std::string& error) {
-    // Each answer is one line; JSBSim's prompt follows it in a write of its own,
-    // which Nagle holds back until our next order: so count lines, not prompts,
-    // and acknowledge at once so that a long answer is not held back either.
+    // Only the start waits on an answer (one line; the prompt after it comes
+    // when it comes): the steps wait on the state datagrams instead.
     reply.clear();
     int seen = 0;
     std::size_t scan = 0;
-    char chunk[16384];
+    char chunk[4096];
     while (true) {
         std::size_t at;
         while (seen < count && (at = buffer_.find('\n', scan)) != std::string::npos) {
@@ -250,8 +305,6 @@ bool Jsbsim::read_lines(int count, std::string& reply, std::string& error) {
             buffer_.erase(0, scan);
             return true;
         }
-        const int one = 1;
-        ::setsockopt(socket_, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
         const ssize_t n = ::recv(socket_, chunk, sizeof chunk, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -262,43 +315,140 @@ bool Jsbsim::read_lines(int count, std::string& reply, std::string& error) {
     }
 }
 
-bool Jsbsim::exchange(const std::vector<std::string>& gets, std::vector<double>& values, const std::string& sets,
-                      int steps, std::string& error) {
-    if (steps <= 0) return true;
-    // The frame's first step carries the state read (as the last frame left it) and
-    // the controls; each further step is a short order of its own: with blocking input
-    // JSBSim runs one step per order it reads, and never combines two orders, since
-    // the next goes only once the last is answered.
+// The child out of its start hold, one step run, its state in: the suspended
+// start is left by an order that runs a step of its own, counted here so that
+// the datagrams sent while it loaded are told from that step's.
+bool Jsbsim::first_step(std::string& error) {
     std::string reply;
-    if (!started_) {
-        started_ = true;
-        if (!send("resume\nget qerolint/steps\n", error)) return false;
-        do {
-            if (!read_lines(1, reply, error)) return false;
-        } while (reply.find("qerolint/steps = ") == std::string::npos);
+    if (!send(std::string("resume\nget ") + step_counter + "\n", error)) return false;
+    const std::string answer = std::string(step_counter) + " = ";
+    do {
+        if (!read_lines(1, reply, error)) return false;
+    } while (reply.find(answer) == std::string::npos);
+    last_step_ = std::strtod(reply.c_str() + reply.find(answer) + answer.size(), nullptr);
+    if (!next_step(true, error) || !parse_state(error)) return false;
+    stepping_ = true;
+    return check_answers(error);
+}
+
+// Waits for the datagrams of the step just asked for: its count, and with
+// `with_state` the state that follows it.
+bool Jsbsim::next_step(bool with_state, std::string& error) {
+    char datagram[16384];
+    int waited_s = 0;
+    bool counted = false;
+    while (!counted || with_state) {
+        const ssize_t n = ::recv(state_socket_, datagram, sizeof datagram - 1, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                error = WIFSIGNALED(status) ? "JSBSim was killed (signal " + std::to_string(WTERMSIG(status)) + ")"
+                                            : "JSBSim stopped answering (the child died): " + why_it_ended();
+                return false;
+            }
+            if (++waited_s < step_timeout_s) continue;
+            error = "JSBSim ran no step for " + std::to_string(step_timeout_s) + " s: " + why_it_ended();
+            return false;
+        }
+        if (n <= 0) {
+            error = std::string("JSBSim's state cannot be read: ") + std::strerror(errno);
+            return false;
+        }
+        datagram[n] = '\0';
+        // "TIME,STEPS" or "TIME,STEPS,VALUE,...": their labels come first, once.
+        if (datagram[0] == '<') continue;
+        const char* comma = std::strchr(datagram, ',');
+        if (comma == nullptr) continue;
+        // Only the start's count is compared (its first datagrams come from the
+        // loading): printed to seven digits, the count stops growing at 10^7 steps.
+        const double step = std::strtod(comma + 1, nullptr);
+        const bool is_state = std::strchr(comma + 1, ',') != nullptr;
+        if (!is_state && !counted && (stepping_ || step > last_step_)) {
+            last_step_ = step;
+            counted = true;
+        } else if (is_state && counted && with_state) {
+            datagram_.assign(datagram, static_cast<std::size_t>(n));
+            with_state = false;
+        }
     }
-    std::string request;
-    for (const std::string& name : gets) request += "get " + name + "\n";
-    request += sets;
-    int lines = 0;
-    for (const char c : request) lines += c == '\n';
-    if (!send(request, error) || !read_lines(lines, reply, error)) return false;
-    values.assign(gets.size(), 0.0);
-    std::size_t at = 0, read = 0;
-    while (read < gets.size() && (at = reply.find(" = ", at)) != std::string::npos) {
-        at += 3;
-        values[read++] = std::strtod(reply.c_str() + at, nullptr);
+    return true;
+}
+
+bool Jsbsim::parse_state(std::string& error) {
+    state_.assign(state_count_, 0.0);
+    const char* at = datagram_.c_str();
+    std::size_t read = 0;
+    // Past the time and the step count.
+    for (int skip = 0; skip < 2 && at != nullptr; ++skip) {
+        at = std::strchr(at, ',');
+        if (at != nullptr) ++at;
     }
-    if (read != gets.size() || reply.find("Unknown") != std::string::npos) {
-        const std::size_t unknown = reply.find("Unknown");
-        error = "JSBSim answered what the bench did not expect: " +
-                (unknown != std::string::npos ? reply.substr(unknown, reply.find('\n', unknown) - unknown)
-                                              : std::string("a reply without its values"));
+    while (at != nullptr && read < state_count_) {
+        char* end = nullptr;
+        const double value = std::strtod(at, &end);
+        if (end == at) break;
+        // To six digits, as its `get` answers: the flights are flown (and the
+        // landings tuned) on these values, and a landing goes otherwise on a seventh.
+        char six[32];
+        std::snprintf(six, sizeof six, "%.6g", value);
+        state_[read] = std::strtod(six, nullptr);
+        ++read;
+        at = *end == ',' ? end + 1 : nullptr;
+    }
+    if (read != state_count_) {
+        error = "JSBSim sent a state without its values: " + datagram_.substr(0, datagram_.find('\n'));
         return false;
     }
-    for (int step = 1; step < steps; ++step)
-        if (!send("get qerolint/steps\n", error) || !read_lines(1, reply, error)) return false;
     return true;
+}
+
+// The answers to the orders so far: "set successful" and prompts, or the one line
+// that says what went wrong.
+bool Jsbsim::check_answers(std::string& error) {
+    char chunk[4096];
+    while (true) {
+        const ssize_t n = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n <= 0) {
+            error = "JSBSim stopped answering (the child died): " + why_it_ended();
+            return false;
+        }
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+    for (const std::string& expected : {std::string("JSBSim> "), std::string("set successful\n")}) {
+        for (std::size_t at; (at = buffer_.find(expected)) != std::string::npos;) buffer_.erase(at, expected.size());
+    }
+    const std::size_t begin = buffer_.find_first_not_of("\r\n");
+    const std::size_t end = buffer_.find('\n', begin);
+    if (begin == std::string::npos) {
+        buffer_.clear();
+        return true;
+    }
+    // An answer cut by the end of what has come so far: whole next time.
+    if (end == std::string::npos) return true;
+    error = "JSBSim answered what the bench did not expect: " + buffer_.substr(begin, end - begin);
+    return false;
+}
+
+bool Jsbsim::exchange(const std::string& sets, int steps, std::vector<double>& state, std::string& error) {
+    state = state_;
+    pending_ += sets;
+    static const std::string state_output = "set simulation/output[1]/enabled ";
+    for (int step = 1; step <= steps; ++step) {
+        const bool last = step == steps;
+        if (last != state_on_) {
+            pending_ += state_output + (last ? "1\n" : "0\n");
+            state_on_ = last;
+        }
+        if (pending_.empty()) pending_ = "\n";   // no answer, one step
+        if (!send(pending_, error) || !next_step(last, error)) return false;
+        pending_.clear();
+    }
+    if (steps > 0 && !parse_state(error)) return false;
+    return check_answers(error);
 }
 
 }  // namespace qerolint::bench::flight
