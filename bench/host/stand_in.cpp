@@ -68,7 +68,14 @@ void QEROLINT_HOST_CALL element_list_with_value(Element* root, uint32_t value) {
 
 int32_t QEROLINT_HOST_CALL toggle_panel_window(uint32_t window) { return active_host->toggle_panel_window(window); }
 void QEROLINT_HOST_CALL send_key_event(uint32_t event, uint32_t param) { active_host->send_key_event(event, param); }
-void QEROLINT_HOST_CALL read_token_var(TokenVar* var) { active_host->read_token_var(var); }
+// The module's 300 reads a frame come here; a call the flat table cannot
+// answer, and every call while calls are recorded (read_token_var_recorded),
+// take the host's full way.
+void QEROLINT_HOST_CALL read_token_var(TokenVar* var) {
+    if (var != nullptr && var->token < flat_token_count) [[likely]] active_host->read_flat_token(*var);
+    else active_host->read_token_var(var);
+}
+void QEROLINT_HOST_CALL read_token_var_recorded(TokenVar* var) { active_host->read_token_var(var); }
 int32_t QEROLINT_HOST_CALL named_var_id(const char* name) { return active_host->named_var_id(name); }
 double QEROLINT_HOST_CALL get_named_var(int32_t id) { return active_host->get_named_var(id); }
 void QEROLINT_HOST_CALL set_named_var(int32_t id, double value) { active_host->set_named_var(id, value); }
@@ -79,6 +86,12 @@ int32_t QEROLINT_HOST_CALL exec_calculator(const char* expression, double* resul
 template <typename Operation>
 void put(PanelHostPosition position, Operation operation) {
     host_table.routine[position] = reinterpret_cast<HostRoutine>(operation);
+}
+
+// While calls are recorded every read takes the host's full way.
+void route_token_reads(bool recorded) {
+    if (recorded) put(host_read_token_var, &read_token_var_recorded);
+    else put(host_read_token_var, &read_token_var);
 }
 
 void fill_host_table() {
@@ -160,8 +173,27 @@ bool Host::is_placed(int gauge) const {
 
 void Host::set_token(uint32_t token, double value) {
     TokenSlot& slot = token_slot(token);
-    slot.value = value;
+    store_token(token, slot, value);
     slot.pinned = true;
+}
+
+void Host::store_token(uint32_t token, TokenSlot& slot, double value) {
+    slot.value = value;
+    if (token >= flat_token_count) return;
+    if (is_integer_token(token)) {
+        // The integer sits in the low half, which the record's integer member overlays.
+        unsigned char bytes[sizeof(TokenValue)] = {};
+        const int32_t whole = as_int32(value);
+        std::memcpy(bytes + offsetof(TokenValue, as_int32), &whole, sizeof whole);
+        std::memcpy(&flat_reads_[token], bytes, sizeof bytes);
+    } else {
+        flat_reads_[token].as_double = value;
+    }
+}
+
+void Host::record_host_calls(bool on) {
+    record_host_calls_ = on;
+    route_token_reads(on);
 }
 
 Host::TokenSlot& Host::token_slot(uint32_t token) {
@@ -204,7 +236,7 @@ double Host::calculator(const std::string& expression) const {
 void Host::model_token(uint32_t token, double value) {
     if (token == token_tick_counter || token == token_simulation_time) return;
     TokenSlot& slot = token_slot(token);
-    if (!slot.pinned) slot.value = value;
+    if (!slot.pinned) store_token(token, slot, value);
 }
 
 void Host::model_calculator(const std::string& expression, double value) {
@@ -221,8 +253,7 @@ double Host::named(const std::string& name) const {
 }
 
 bool Host::window_open(uint32_t window) const {
-    const auto found = windows_.find(window);
-    return found != windows_.end() && found->second;
+    return std::find(open_windows_.begin(), open_windows_.end(), window) != open_windows_.end();
 }
 
 void Host::begin_step() {
@@ -255,8 +286,10 @@ void Host::start() {
 
 void Host::run_frame() {
     ++frame_number_;
-    flat_tokens_[token_tick_counter].value += ticks_per_second / frame_rate_;
-    flat_tokens_[token_simulation_time].value += 1.0 / frame_rate_;
+    store_token(token_tick_counter, flat_tokens_[token_tick_counter],
+                flat_tokens_[token_tick_counter].value + ticks_per_second / frame_rate_);
+    store_token(token_simulation_time, flat_tokens_[token_simulation_time],
+                flat_tokens_[token_simulation_time].value + 1.0 / frame_rate_);
     if (aircraft_ != nullptr) aircraft_->advance(*this, 1.0 / frame_rate_);
     if (sound_available()) {
         const SoundDevice& sound = module_->sound();
@@ -418,9 +451,10 @@ void Host::element_list_call(uint32_t position, Element* root, uint32_t value) {
 }
 
 void Host::set_window(uint32_t window, bool open) {
-    bool& state = windows_[window];
-    if (state == open) return;
-    state = open;
+    const auto found = std::find(open_windows_.begin(), open_windows_.end(), window);
+    if ((found != open_windows_.end()) == open) return;
+    if (open) open_windows_.push_back(window);
+    else open_windows_.erase(found);
     log_.windows.push_back({window, open});
 }
 
@@ -440,18 +474,6 @@ void Host::send_key_event(uint32_t event, uint32_t param) {
 }
 
 void Host::read_token_var(TokenVar* var) {
-    // The module's 300 reads a frame: a double token, nothing recorded but the count.
-    if (var != nullptr && var->token < flat_token_count && !is_integer_token(var->token) && !record_host_calls_)
-        [[likely]] {
-        ++log_.host_call_counts[host_read_token_var];
-        var->previous = var->value;
-        var->value.as_double = flat_tokens_[var->token].value;
-        return;
-    }
-    read_token_var_in_full(var);
-}
-
-void Host::read_token_var_in_full(TokenVar* var) {
     if (var == nullptr) {
         record_call(host_read_token_var, 0);
         fault("read_token_var called with a null record");
