@@ -114,6 +114,21 @@ void fill_host_table() {
 
 int32_t as_int32(double value) { return static_cast<int32_t>(saturating_int64(value)); }
 
+// A token as the module's record takes it: a double, or for an integer token
+// the integer in the low half, which the record's integer member overlays.
+TokenValue token_value(uint32_t token, double value) {
+    TokenValue made;
+    if (!is_integer_token(token)) {
+        made.as_double = value;
+        return made;
+    }
+    unsigned char bytes[sizeof(TokenValue)] = {};
+    const int32_t whole = as_int32(value);
+    std::memcpy(bytes + offsetof(TokenValue, as_int32), &whole, sizeof whole);
+    std::memcpy(&made, bytes, sizeof bytes);
+    return made;
+}
+
 // A slot for a text the module hands over, from its address.
 std::size_t text_place(const char* text) {
     return static_cast<std::size_t>((reinterpret_cast<uintptr_t>(text) * UINT64_C(0x9E3779B97F4A7C15)) >> 56);
@@ -179,16 +194,7 @@ void Host::set_token(uint32_t token, double value) {
 
 void Host::store_token(uint32_t token, TokenSlot& slot, double value) {
     slot.value = value;
-    if (token >= flat_token_count) return;
-    if (is_integer_token(token)) {
-        // The integer sits in the low half, which the record's integer member overlays.
-        unsigned char bytes[sizeof(TokenValue)] = {};
-        const int32_t whole = as_int32(value);
-        std::memcpy(bytes + offsetof(TokenValue, as_int32), &whole, sizeof whole);
-        std::memcpy(&flat_reads_[token], bytes, sizeof bytes);
-    } else {
-        flat_reads_[token].as_double = value;
-    }
+    if (token < flat_token_count) flat_reads_[token] = token_value(token, value);
 }
 
 void Host::record_host_calls(bool on) {
@@ -401,6 +407,7 @@ void Host::collect_sound_calls() {
     const SoundDevice& sound = module_->sound();
     const QerolintSoundEvent* events = nullptr;
     const std::size_t count = sound.events(&events);
+    if (count == 0) return;   // most frames
     const QerolintSoundBuffer* buffers = nullptr;
     const std::size_t buffer_count = sound.buffers(&buffers);
     for (std::size_t i = 0; i < count; ++i) {
@@ -480,17 +487,8 @@ void Host::read_token_var(TokenVar* var) {
         return;
     }
     record_call(host_read_token_var, var->token, 0, var);
-    const double value = token(var->token);
     var->previous = var->value;
-    if (is_integer_token(var->token)) {
-        // The integer sits in the low half, which the record's integer member overlays.
-        unsigned char bytes[sizeof(TokenValue)] = {};
-        const int32_t whole = as_int32(value);
-        std::memcpy(bytes + offsetof(TokenValue, as_int32), &whole, sizeof whole);
-        std::memcpy(&var->value, bytes, sizeof bytes);
-    } else {
-        var->value.as_double = value;
-    }
+    var->value = token_value(var->token, token(var->token));
 }
 
 double Host::other_token(uint32_t token) const {
