@@ -136,7 +136,12 @@ std::size_t text_place(const char* text) {
 
 // Stops at the first zero of either: `text` may be shorter than `known`.
 bool same_text(const char* text, const std::string& known) {
-    return std::strncmp(text, known.c_str(), known.size() + 1) == 0;
+    // The names are short: a plain loop beats the library's call.
+    const char* expected = known.c_str();
+    for (std::size_t i = 0;; ++i) {
+        if (text[i] != expected[i]) return false;
+        if (expected[i] == '\0') return true;
+    }
 }
 
 }  // namespace
@@ -514,7 +519,10 @@ int32_t Host::named_var_id(const char* name) {
     // The module hands over the same name from the same place frame after
     // frame: known places skip the hashing, their text checked all the same.
     NamedPlace& place = named_places_[text_place(name)];
-    if (place.name != name || !same_text(name, named_names_[place.id - 1])) place = {name, named_id(name)};
+    if (place.name != name || !same_text(name, *place.known)) {
+        const int32_t id = named_id(name);
+        place = {name, &named_names_[id - 1], id};
+    }
     record_call(host_named_var_id, static_cast<uint32_t>(place.id), 0, name);
     return place.id;
 }

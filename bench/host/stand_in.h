@@ -244,6 +244,7 @@ private:
     NameMap<int32_t> named_ids_;
     struct NamedPlace {
         const char* name = nullptr;
+        const std::string* known = nullptr;   // the host's copy of the name
         int32_t id = 0;
     };
     struct CalculatorPlace {
