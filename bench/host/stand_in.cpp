@@ -136,12 +136,7 @@ std::size_t text_place(const char* text) {
 
 // Stops at the first zero of either: `text` may be shorter than `known`.
 bool same_text(const char* text, const std::string& known) {
-    // The names are short: a plain loop beats the library's call.
-    const char* expected = known.c_str();
-    for (std::size_t i = 0;; ++i) {
-        if (text[i] != expected[i]) return false;
-        if (expected[i] == '\0') return true;
-    }
+    return std::strncmp(text, known.c_str(), known.size() + 1) == 0;
 }
 
 }  // namespace
