@@ -68,7 +68,14 @@ void QEROLINT_HOST_CALL element_list_with_value(Element* root, uint32_t value) {
 
 int32_t QEROLINT_HOST_CALL toggle_panel_window(uint32_t window) { return active_host->toggle_panel_window(window); }
 void QEROLINT_HOST_CALL send_key_event(uint32_t event, uint32_t param) { active_host->send_key_event(event, param); }
-void QEROLINT_HOST_CALL read_token_var(TokenVar* var) { active_host->read_token_var(var); }
+// The module's 300 reads a frame come here; a call the flat table cannot
+// answer, and every call while calls are recorded (read_token_var_recorded),
+// take the host's full way.
+void QEROLINT_HOST_CALL read_token_var(TokenVar* var) {
+    if (var != nullptr && var->token < flat_token_count) [[likely]] active_host->read_flat_token(*var);
+    else active_host->read_token_var(var);
+}
+void QEROLINT_HOST_CALL read_token_var_recorded(TokenVar* var) { active_host->read_token_var(var); }
 int32_t QEROLINT_HOST_CALL named_var_id(const char* name) { return active_host->named_var_id(name); }
 double QEROLINT_HOST_CALL get_named_var(int32_t id) { return active_host->get_named_var(id); }
 void QEROLINT_HOST_CALL set_named_var(int32_t id, double value) { active_host->set_named_var(id, value); }
@@ -79,6 +86,12 @@ int32_t QEROLINT_HOST_CALL exec_calculator(const char* expression, double* resul
 template <typename Operation>
 void put(PanelHostPosition position, Operation operation) {
     host_table.routine[position] = reinterpret_cast<HostRoutine>(operation);
+}
+
+// While calls are recorded every read takes the host's full way.
+void route_token_reads(bool recorded) {
+    if (recorded) put(host_read_token_var, &read_token_var_recorded);
+    else put(host_read_token_var, &read_token_var);
 }
 
 void fill_host_table() {
@@ -100,6 +113,21 @@ void fill_host_table() {
 }
 
 int32_t as_int32(double value) { return static_cast<int32_t>(saturating_int64(value)); }
+
+// A token as the module's record takes it: a double, or for an integer token
+// the integer in the low half, which the record's integer member overlays.
+TokenValue token_value(uint32_t token, double value) {
+    TokenValue made;
+    if (!is_integer_token(token)) {
+        made.as_double = value;
+        return made;
+    }
+    unsigned char bytes[sizeof(TokenValue)] = {};
+    const int32_t whole = as_int32(value);
+    std::memcpy(bytes + offsetof(TokenValue, as_int32), &whole, sizeof whole);
+    std::memcpy(&made, bytes, sizeof bytes);
+    return made;
+}
 
 // A slot for a text the module hands over, from its address.
 std::size_t text_place(const char* text) {
@@ -160,8 +188,18 @@ bool Host::is_placed(int gauge) const {
 
 void Host::set_token(uint32_t token, double value) {
     TokenSlot& slot = token_slot(token);
-    slot.value = value;
+    store_token(token, slot, value);
     slot.pinned = true;
+}
+
+void Host::store_token(uint32_t token, TokenSlot& slot, double value) {
+    slot.value = value;
+    if (token < flat_token_count) flat_reads_[token] = token_value(token, value);
+}
+
+void Host::record_host_calls(bool on) {
+    record_host_calls_ = on;
+    route_token_reads(on);
 }
 
 Host::TokenSlot& Host::token_slot(uint32_t token) {
@@ -204,7 +242,7 @@ double Host::calculator(const std::string& expression) const {
 void Host::model_token(uint32_t token, double value) {
     if (token == token_tick_counter || token == token_simulation_time) return;
     TokenSlot& slot = token_slot(token);
-    if (!slot.pinned) slot.value = value;
+    if (!slot.pinned) store_token(token, slot, value);
 }
 
 void Host::model_calculator(const std::string& expression, double value) {
@@ -221,8 +259,7 @@ double Host::named(const std::string& name) const {
 }
 
 bool Host::window_open(uint32_t window) const {
-    const auto found = windows_.find(window);
-    return found != windows_.end() && found->second;
+    return std::find(open_windows_.begin(), open_windows_.end(), window) != open_windows_.end();
 }
 
 void Host::begin_step() {
@@ -255,8 +292,10 @@ void Host::start() {
 
 void Host::run_frame() {
     ++frame_number_;
-    flat_tokens_[token_tick_counter].value += ticks_per_second / frame_rate_;
-    flat_tokens_[token_simulation_time].value += 1.0 / frame_rate_;
+    store_token(token_tick_counter, flat_tokens_[token_tick_counter],
+                flat_tokens_[token_tick_counter].value + ticks_per_second / frame_rate_);
+    store_token(token_simulation_time, flat_tokens_[token_simulation_time],
+                flat_tokens_[token_simulation_time].value + 1.0 / frame_rate_);
     if (aircraft_ != nullptr) aircraft_->advance(*this, 1.0 / frame_rate_);
     if (sound_available()) {
         const SoundDevice& sound = module_->sound();
@@ -368,6 +407,7 @@ void Host::collect_sound_calls() {
     const SoundDevice& sound = module_->sound();
     const QerolintSoundEvent* events = nullptr;
     const std::size_t count = sound.events(&events);
+    if (count == 0) return;   // most frames
     const QerolintSoundBuffer* buffers = nullptr;
     const std::size_t buffer_count = sound.buffers(&buffers);
     for (std::size_t i = 0; i < count; ++i) {
@@ -418,9 +458,10 @@ void Host::element_list_call(uint32_t position, Element* root, uint32_t value) {
 }
 
 void Host::set_window(uint32_t window, bool open) {
-    bool& state = windows_[window];
-    if (state == open) return;
-    state = open;
+    const auto found = std::find(open_windows_.begin(), open_windows_.end(), window);
+    if ((found != open_windows_.end()) == open) return;
+    if (open) open_windows_.push_back(window);
+    else open_windows_.erase(found);
     log_.windows.push_back({window, open});
 }
 
@@ -440,35 +481,14 @@ void Host::send_key_event(uint32_t event, uint32_t param) {
 }
 
 void Host::read_token_var(TokenVar* var) {
-    // The module's 300 reads a frame: a double token, nothing recorded but the count.
-    if (var != nullptr && var->token < flat_token_count && !is_integer_token(var->token) && !record_host_calls_)
-        [[likely]] {
-        ++log_.host_call_counts[host_read_token_var];
-        var->previous = var->value;
-        var->value.as_double = flat_tokens_[var->token].value;
-        return;
-    }
-    read_token_var_in_full(var);
-}
-
-void Host::read_token_var_in_full(TokenVar* var) {
     if (var == nullptr) {
         record_call(host_read_token_var, 0);
         fault("read_token_var called with a null record");
         return;
     }
     record_call(host_read_token_var, var->token, 0, var);
-    const double value = token(var->token);
     var->previous = var->value;
-    if (is_integer_token(var->token)) {
-        // The integer sits in the low half, which the record's integer member overlays.
-        unsigned char bytes[sizeof(TokenValue)] = {};
-        const int32_t whole = as_int32(value);
-        std::memcpy(bytes + offsetof(TokenValue, as_int32), &whole, sizeof whole);
-        std::memcpy(&var->value, bytes, sizeof bytes);
-    } else {
-        var->value.as_double = value;
-    }
+    var->value = token_value(var->token, token(var->token));
 }
 
 double Host::other_token(uint32_t token) const {
@@ -494,7 +514,10 @@ int32_t Host::named_var_id(const char* name) {
     // The module hands over the same name from the same place frame after
     // frame: known places skip the hashing, their text checked all the same.
     NamedPlace& place = named_places_[text_place(name)];
-    if (place.name != name || !same_text(name, named_names_[place.id - 1])) place = {name, named_id(name)};
+    if (place.name != name || !same_text(name, *place.known)) {
+        const int32_t id = named_id(name);
+        place = {name, &named_names_[id - 1], id};
+    }
     record_call(host_named_var_id, static_cast<uint32_t>(place.id), 0, name);
     return place.id;
 }

@@ -27,6 +27,8 @@ inline constexpr uint32_t key_window_open = 0x103CB;
 inline constexpr uint32_t key_window_close = 0x103CC;
 // The most frames one step may run, as `frame N` and `hold` take them.
 inline constexpr double max_step_frames = 2147483647.0;
+// Every token the module reads has a small number: these sit in a flat table.
+inline constexpr uint32_t flat_token_count = 0x400;
 
 struct KeyEvent {
     uint32_t event;
@@ -114,7 +116,7 @@ public:
     // Every value callback a frame calls is checked: see BadValue.
     void check_values(bool on) { check_values_ = on; }
     // Each host call goes into the step log's host_calls (its count is always kept).
-    void record_host_calls(bool on) { record_host_calls_ = on; }
+    void record_host_calls(bool on);
     void set_named(const std::string& name, double value);
     double named(const std::string& name) const;
     // Every name looked up or set so far.
@@ -160,6 +162,12 @@ public:
     uint32_t frame_number() const { return frame_number_; }
     double tick_counter() const { return flat_tokens_[token_tick_counter].value; }
     double simulation_time() const { return flat_tokens_[token_simulation_time].value; }
+    // The everyday read of a token the flat table holds, nothing recorded but the count.
+    void read_flat_token(TokenVar& var) {
+        ++log_.host_call_counts[host_read_token_var];
+        var.previous = var.value;
+        var.value = flat_reads_[var.token];
+    }
 
     // The host table's operations land here.
     void element_list_call(uint32_t position, Element* root, uint32_t value);
@@ -205,13 +213,13 @@ private:
         double value = 0.0;
         bool pinned = false;   // set by the scenario: the stand-in aircraft leaves it
     };
-    static constexpr uint32_t flat_token_count = 0x400;
     TokenSlot& token_slot(uint32_t token);
+    // Sets the value and, for a flat token, what the module reads of it.
+    void store_token(uint32_t token, TokenSlot& slot, double value);
     void store_calculator(const std::string& expression, double value);
     // Off the path of the module's everyday reads, so that it needs no stack frame.
     template <bool Observed>
     void call_gauges();
-    [[gnu::noinline]] void read_token_var_in_full(TokenVar* var);
     [[gnu::noinline]] void keep_call(uint32_t position, uint32_t argument, uint32_t param, const void* pointer);
     double other_token(uint32_t token) const;
 
@@ -228,11 +236,15 @@ private:
     bool check_values_ = false;
     bool record_host_calls_ = false;
     std::array<TokenSlot, flat_token_count> flat_tokens_{};
+    // Each flat token as the module's record takes it: a double, or an
+    // integer in the low half, converted when the token is set.
+    std::array<TokenValue, flat_token_count> flat_reads_{};
     std::unordered_map<uint32_t, TokenSlot> other_tokens_;
     NameMap<double> calculator_;
     NameMap<int32_t> named_ids_;
     struct NamedPlace {
         const char* name = nullptr;
+        const std::string* known = nullptr;   // the host's copy of the name
         int32_t id = 0;
     };
     struct CalculatorPlace {
@@ -244,7 +256,7 @@ private:
     std::array<CalculatorPlace, 256> calculator_places_{};
     std::deque<std::string> named_names_;   // by id - 1; a deque, so that NamedWrite's views stay valid
     std::vector<double> named_values_;
-    std::unordered_map<uint32_t, bool> windows_;
+    std::vector<uint32_t> open_windows_;   // a few at a time
     std::unique_ptr<Aircraft> aircraft_;
     std::unordered_set<std::string> pinned_named_;
     std::unordered_set<std::string> pinned_calculator_;

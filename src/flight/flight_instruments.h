@@ -69,11 +69,11 @@ inline void chase_degree_drums(double& hundreds, double& tens, double& units, ui
 // mile before it changes. From 1000 nm the hundreds drum shows 0.
 inline void set_distance_drums(double& hundreds, double& tens, double& units, double miles) {
     if (!(miles >= 0.0) || !std::isfinite(miles)) miles = 0.0;
-    const double in_ten = std::fmod(miles, 10.0);
-    const double in_hundred = std::fmod(miles, 100.0);
+    const double in_ten = wrapped_within(miles, 10.0);
+    const double in_hundred = wrapped_within(miles, 100.0);
     units = in_ten;
     tens = std::floor(in_hundred / 10.0) + (in_ten >= 9.0 ? in_ten - 9.0 : 0.0);
-    hundreds = std::floor(std::fmod(miles, 1000.0) / 100.0) + (in_hundred >= 99.0 ? in_hundred - 99.0 : 0.0);
+    hundreds = std::floor(wrapped_within(miles, 1000.0) / 100.0) + (in_hundred >= 99.0 ? in_hundred - 99.0 : 0.0);
     if (miles >= 1000.0) hundreds = 0.0;
 }
 

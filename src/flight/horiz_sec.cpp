@@ -83,7 +83,8 @@ void erect_pitch(double true_pitch) {
 // The host's bank folded to -180..180; no number keeps the shown one.
 double folded_bank(double bank) {
     if (!std::isfinite(bank)) return stby_bank_shown;
-    return std::remainder(bank, 360.0);
+    // remainder gives back a bank already within -180..180 (ties go to the even multiple, 0).
+    return std::fabs(bank) <= 180.0 ? bank : std::remainder(bank, 360.0);
 }
 
 void update() {

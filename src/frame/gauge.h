@@ -220,8 +220,9 @@ struct GaugeGraphics {
 
 template <std::size_t N>
 inline void show(GaugeGraphics<N>& graphics, std::size_t index, bool shown) {
+    // Without a branch: a frame sets some thousand of these, each way.
     uint32_t& flags = graphics.element[index].header.image_flags;
-    flags = shown ? (flags & ~image_hidden) : (flags | image_hidden);
+    flags = (flags & ~image_hidden) | (static_cast<uint32_t>(!shown) * image_hidden);
 }
 
 // A switch drawn as one picture per position: pictures[p] is the picture of

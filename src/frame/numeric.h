@@ -37,6 +37,12 @@ constexpr Int truncate_to(double value, Int if_nan = 0) {
     return static_cast<Int>(value);
 }
 
+// std::fmod(value, span), without the library call for a value already
+// nearer 0 than the span (which fmod gives back unchanged).
+inline double wrapped_within(double value, double span) {
+    return std::fabs(value) < span ? value : std::fmod(value, span);
+}
+
 // A value limited to [low, high], as a dial can show it; NaN goes to low.
 template <typename V>
 constexpr V limited(V value, std::type_identity_t<V> low, std::type_identity_t<V> high) {

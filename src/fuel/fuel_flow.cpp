@@ -27,7 +27,7 @@ double counter_drum(double used, int drum) {
     constexpr double tops[] = {9.999, 9.999, 9.9999, 9.9999, 9.9999};
 
     const double u = limited(used, 0.0, 1e12);
-    const double t = (spans[drum] > 0.0 ? std::fmod(u, spans[drum]) : u) / steps[drum];
+    const double t = (spans[drum] > 0.0 ? wrapped_within(u, spans[drum]) : u) / steps[drum];
     double position = t;
     if (drum > 0) {
         const double whole = std::floor(t);

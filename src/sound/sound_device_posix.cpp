@@ -125,8 +125,8 @@ float sample_at(const SoundBuffer& buffer, const QerolintSoundBuffer& info, doub
 void mix_buffer(SoundBuffer& buffer, QerolintSoundBuffer& info, float* out, size_t frames, uint32_t rate) {
     const double step = static_cast<double>(info.sample_rate) / rate;
     const double length = info.length;
-    const float gain = static_cast<float>(std::pow(10.0, info.attenuation / 2000.0));
     if (out != nullptr) {
+        const float gain = static_cast<float>(std::pow(10.0, info.attenuation / 2000.0));
         for (size_t i = 0; i < frames; ++i) {
             double position = buffer.cursor + static_cast<double>(i) * step;
             if (info.looping) {
@@ -139,7 +139,7 @@ void mix_buffer(SoundBuffer& buffer, QerolintSoundBuffer& info, float* out, size
     }
     const double end = buffer.cursor + static_cast<double>(frames) * step;
     if (info.looping) {
-        buffer.cursor = std::fmod(end, length);
+        buffer.cursor = wrapped_within(end, length);
     } else if (end >= length) {
         info.playing = 0;   // a one-shot sound that ended is back at its start
         buffer.cursor = 0.0;
