@@ -13,6 +13,7 @@
 // The table at the end subtracts the first two: the module alone.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -209,17 +210,26 @@ public:
 
     void print(std::ostream& out) const {
         out << "\nper frame, CPU time     at rest        busy\n";
+        // A figure the filter left out reads "-", not a zero that looks measured.
+        auto figure = [&](double value, double scale, int digits, const char* unit) {
+            std::ostringstream text;
+            if (std::isnan(value)) text << "-";
+            else text << std::fixed << std::setprecision(digits) << value / scale;
+            out << std::setw(10) << text.str() << unit;
+        };
         auto row = [&](const char* what, double rest, double busy) {
-            out << std::left << std::setw(20) << what << std::right << std::fixed << std::setprecision(2)
-                << std::setw(10) << rest / 1000.0 << " us" << std::setw(10) << busy / 1000.0 << " us\n";
+            out << std::left << std::setw(20) << what << std::right;
+            figure(rest, 1000.0, 2, " us");
+            figure(busy, 1000.0, 2, " us\n");
         };
         const double frame_rest = get("frame/at_rest"), frame_busy = get("frame/busy");
         const double share_rest = get("bench_share/at_rest"), share_busy = get("bench_share/busy");
         row("whole frame", frame_rest, frame_busy);
         row("bench's share", share_rest, share_busy);
         row("module alone", frame_rest - share_rest, frame_busy - share_busy);
-        out << "a simulated hour    " << std::fixed << std::setprecision(3) << std::setw(10)
-            << get("hour/at_rest") / 1e9 << " s " << std::setw(10) << get("hour/busy") / 1e9 << " s\n";
+        out << "a simulated hour    ";
+        figure(get("hour/at_rest"), 1e9, 3, " s ");
+        figure(get("hour/busy"), 1e9, 3, " s\n");
     }
 
 private:
@@ -233,7 +243,7 @@ private:
     }
     double get(const std::string& name) const {
         const auto found = nanoseconds.find(name);
-        return found == nanoseconds.end() ? 0.0 : found->second;
+        return found == nanoseconds.end() ? std::nan("") : found->second;
     }
     std::map<std::string, double> nanoseconds;
     std::set<std::string> means;
