@@ -31,7 +31,8 @@ namespace {
 enum class Cockpit { at_rest, busy };
 
 std::string scenario_text(Cockpit cockpit) {
-    if (cockpit == Cockpit::at_rest) return "start\nframe 10\n";
+    // COLD START chosen: cold and dark, the start-up sequence done.
+    if (cockpit == Cockpit::at_rest) return "start\nframe 2\nclick panload 100 100\nframe 12\nexpect var startup_step == 11\n";
     std::ifstream in(QEROLINT_BUSY_SCENARIO);
     std::ostringstream text;
     text << in.rdbuf();
