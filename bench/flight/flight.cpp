@@ -226,9 +226,11 @@ private:
             origin_sent_ = true;
         }
         const double hydraulics = clamp(finite_or(host.token(hydraulic_pressure_token), 0.0), 0.0, 1.0);
-        // Host control units: elevator positive nose up (JSBSim's positive is nose down).
+        // Host control positions: elevator positive nose up, aileron and rudder positive to
+        // the left, as its bank (the module's turn knob and rudder assistance steer by them).
+        // JSBSim's: nose down, right wing down, nose right.
         const auto axis = [&](uint32_t token) { return clamp(finite_or(host.token(token), 0.0) / full_host, -1.0, 1.0); };
-        double pitch = -axis(0x13D), roll = axis(0x139), yaw = axis(0x13C), trim_cmd = -axis(0x13E);
+        double pitch = -axis(0x13D), roll = -axis(0x139), yaw = -axis(0x13C), trim_cmd = -axis(0x13E);
         double brakes[2] = {clamp(finite_or(host.token(0x140), 0.0) / full_host, 0.0, 1.0),
                             clamp(finite_or(host.token(0x141), 0.0) / full_host, 0.0, 1.0)};
         double throttles[2] = {axis(0x80) * full_host / 16384.0, axis(0xA3) * full_host / 16384.0};
