@@ -94,7 +94,7 @@ uint32_t nav_frequency(double token) {
 enum State : int {
     lat_offset, lon_offset, phi, theta, psi, vc_kts, mach, hdot_fps, vg_fps, u_fps, v_fps, h_sl, h_agl, wow,
     temperature_r, nz, ny, psidot, alpha, n1_0, n2_0, thrust_0, running_0, n1_1, n2_1, thrust_1, running_1,
-    gear_pos, flap_pos, spoiler_pos, ap_elevator, ap_aileron, ap_rudder, state_count
+    gear_pos, flap_pos, spoiler_pos, ap_elevator, ap_aileron, ap_rudder, weight_lbs, fuel_lbs, state_count
 };
 const std::vector<std::string> state_properties = {
     "qerolint/lat-offset-deg", "qerolint/lon-offset-deg", "attitude/phi-deg", "attitude/theta-deg",
@@ -105,7 +105,7 @@ const std::vector<std::string> state_properties = {
     "propulsion/engine[0]/set-running", "propulsion/engine[1]/n1", "propulsion/engine[1]/n2",
     "propulsion/engine[1]/thrust-lbs", "propulsion/engine[1]/set-running", "gear/gear-pos-norm",
     "fcs/flap-pos-deg", "fcs/spoiler-pos-norm", "ap/elevator-cmd-norm", "ap/aileron-cmd-norm",
-    "ap/rudder-cmd-norm",
+    "ap/rudder-cmd-norm", "inertia/weight-lbs", "propulsion/total-fuel-lbs",
 };
 
 // The controls and modes sent each frame, only when they change.
@@ -382,6 +382,15 @@ private:
         host.model_token(0x30E, v[ap_elevator] * full_host);
         host.model_token(0x310, v[ap_aileron] * full_host);
         host.model_token(0x312, v[ap_rudder] * full_host);
+        // The weight, once JSBSim has given it: the aircraft's without its fuel, and the fuel
+        // the host's tanks hold now (the reference speeds and the ice detector read them).
+        if (v[weight_lbs] > 0.0) {
+            const double fuel_pounds = std::max(0.0, finite_or(host.token(total_fuel_token), 0.0));
+            const double total_pounds = std::max(0.0, v[weight_lbs] - v[fuel_lbs]) + fuel_pounds;
+            host.model_calculator("(A:FUEL TOTAL QUANTITY WEIGHT,pounds)", fuel_pounds);
+            host.model_calculator("(A:TOTAL WEIGHT,pounds)", total_pounds);
+            host.model_calculator("(A:TOTAL WEIGHT,kilogram)", total_pounds * 0.45359237);
+        }
         // Engines.
         for (int e = 0; e < 2; ++e) {
             const EngineTokens& engine = engines[e];
