@@ -379,9 +379,10 @@ private:
         for (const uint32_t leg : gear_tokens) host.model_token(leg, clamp(v[gear_pos], 0.0, 1.0) * full_host);
         for (const uint32_t flap : flap_angle_tokens) host.model_token(flap, v[flap_pos]);
         for (const uint32_t spoiler : spoiler_tokens) host.model_token(spoiler, clamp(v[spoiler_pos], 0.0, 1.0) * full_host);
-        host.model_token(0x30E, v[ap_elevator] * full_host);
-        host.model_token(0x310, v[ap_aileron] * full_host);
-        host.model_token(0x312, v[ap_rudder] * full_host);
+        // The servo channels in the host's control units, as its control positions.
+        host.model_token(0x30E, -v[ap_elevator] * full_host);
+        host.model_token(0x310, -v[ap_aileron] * full_host);
+        host.model_token(0x312, -v[ap_rudder] * full_host);
         // The weight, once JSBSim has given it: the aircraft's without its fuel, and the fuel
         // the host's tanks hold now (the reference speeds and the ice detector read them).
         if (v[weight_lbs] > 0.0) {
