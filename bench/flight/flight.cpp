@@ -94,7 +94,7 @@ uint32_t nav_frequency(double token) {
 enum State : int {
     lat_offset, lon_offset, phi, theta, psi, vc_kts, mach, hdot_fps, vg_fps, u_fps, v_fps, h_sl, h_agl, wow,
     temperature_r, nz, ny, psidot, alpha, n1_0, n2_0, thrust_0, running_0, n1_1, n2_1, thrust_1, running_1,
-    gear_pos, flap_pos, spoiler_pos, ap_elevator, ap_aileron, ap_rudder, state_count
+    gear_pos, flap_pos, spoiler_pos, ap_elevator, ap_aileron, ap_rudder, weight_lbs, fuel_lbs, state_count
 };
 const std::vector<std::string> state_properties = {
     "qerolint/lat-offset-deg", "qerolint/lon-offset-deg", "attitude/phi-deg", "attitude/theta-deg",
@@ -105,7 +105,7 @@ const std::vector<std::string> state_properties = {
     "propulsion/engine[0]/set-running", "propulsion/engine[1]/n1", "propulsion/engine[1]/n2",
     "propulsion/engine[1]/thrust-lbs", "propulsion/engine[1]/set-running", "gear/gear-pos-norm",
     "fcs/flap-pos-deg", "fcs/spoiler-pos-norm", "ap/elevator-cmd-norm", "ap/aileron-cmd-norm",
-    "ap/rudder-cmd-norm",
+    "ap/rudder-cmd-norm", "inertia/weight-lbs", "propulsion/total-fuel-lbs",
 };
 
 // The controls and modes sent each frame, only when they change.
@@ -228,9 +228,11 @@ private:
             origin_sent_ = true;
         }
         const double hydraulics = clamp(finite_or(host.token(hydraulic_pressure_token), 0.0), 0.0, 1.0);
-        // Host control units: elevator positive nose up (JSBSim's positive is nose down).
+        // Host control positions: elevator positive nose up, aileron and rudder positive to
+        // the left, as its bank (the module's turn knob and rudder assistance steer by them).
+        // JSBSim's: nose down, right wing down, nose right.
         const auto axis = [&](uint32_t token) { return clamp(finite_or(host.token(token), 0.0) / full_host, -1.0, 1.0); };
-        double pitch = -axis(0x13D), roll = axis(0x139), yaw = axis(0x13C), trim_cmd = -axis(0x13E);
+        double pitch = -axis(0x13D), roll = -axis(0x139), yaw = -axis(0x13C), trim_cmd = -axis(0x13E);
         double brakes[2] = {clamp(finite_or(host.token(0x140), 0.0) / full_host, 0.0, 1.0),
                             clamp(finite_or(host.token(0x141), 0.0) / full_host, 0.0, 1.0)};
         double throttles[2] = {axis(0x80) * full_host / 16384.0, axis(0xA3) * full_host / 16384.0};
@@ -379,9 +381,19 @@ private:
         for (const uint32_t leg : gear_tokens) host.model_token(leg, clamp(v[gear_pos], 0.0, 1.0) * full_host);
         for (const uint32_t flap : flap_angle_tokens) host.model_token(flap, v[flap_pos]);
         for (const uint32_t spoiler : spoiler_tokens) host.model_token(spoiler, clamp(v[spoiler_pos], 0.0, 1.0) * full_host);
-        host.model_token(0x30E, v[ap_elevator] * full_host);
-        host.model_token(0x310, v[ap_aileron] * full_host);
-        host.model_token(0x312, v[ap_rudder] * full_host);
+        // The servo channels in the host's control units, as its control positions.
+        host.model_token(0x30E, -v[ap_elevator] * full_host);
+        host.model_token(0x310, -v[ap_aileron] * full_host);
+        host.model_token(0x312, -v[ap_rudder] * full_host);
+        // The weight, once JSBSim has given it: the aircraft's without its fuel, and the fuel
+        // the host's tanks hold now (the reference speeds and the ice detector read them).
+        if (v[weight_lbs] > 0.0) {
+            const double fuel_pounds = std::max(0.0, finite_or(host.token(total_fuel_token), 0.0));
+            const double total_pounds = std::max(0.0, v[weight_lbs] - v[fuel_lbs]) + fuel_pounds;
+            host.model_calculator("(A:FUEL TOTAL QUANTITY WEIGHT,pounds)", fuel_pounds);
+            host.model_calculator("(A:TOTAL WEIGHT,pounds)", total_pounds);
+            host.model_calculator("(A:TOTAL WEIGHT,kilogram)", total_pounds * 0.45359237);
+        }
         // Engines.
         for (int e = 0; e < 2; ++e) {
             const EngineTokens& engine = engines[e];
