@@ -173,14 +173,19 @@ public:
         std::string error;
         // The frame's time first: the terrain look in the controls goes by it.
         const int steps = steps_for(seconds);
+        // The first frame reads the state its own orders have not reached: its offsets are
+        // from no origin yet, the whole position, so the set-up's position stands.
+        const bool offsets_from_origin = origin_sent_;
         if (!child_->exchange(controls(host, inputs), steps, values_, error)) {
             std::cerr << "flight: " << error << "\n";
             child_.reset();
             std::exit(2);
         }
         for (double& value : values_) value = finite_or(value, 0.0);
-        lat_ = origin_lat_ + values_[lat_offset];
-        lon_ = origin_lon_ + values_[lon_offset];
+        if (offsets_from_origin) {
+            lat_ = origin_lat_ + values_[lat_offset];
+            lon_ = origin_lon_ + values_[lon_offset];
+        }
         burn_fuel(host, seconds);
         publish(host);
     }

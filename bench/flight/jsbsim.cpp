@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -389,11 +388,7 @@ bool Jsbsim::parse_state(std::string& error) {
         char* end = nullptr;
         const double value = std::strtod(at, &end);
         if (end == at) break;
-        // To six digits, as its `get` answers: the flights are flown (and the
-        // landings tuned) on these values, and a landing goes otherwise on a seventh.
-        char six[32];
-        std::snprintf(six, sizeof six, "%.6g", value);
-        state_[read] = std::strtod(six, nullptr);
+        state_[read] = value;
         ++read;
         at = *end == ',' ? end + 1 : nullptr;
     }
