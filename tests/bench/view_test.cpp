@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "view/layout.h"
 #include "view/session.h"
 
@@ -95,8 +97,10 @@ TEST(ViewLayout, TheAreaUnderThePointIsTheFirstThatTakesTheButton) {
 class ViewSessionTest : public ::testing::Test {
 protected:
     std::unique_ptr<ViewSession> open_with(const std::string& scenario) {
+        // ctest runs each test in its own process, side by side: the file is theirs alone
         const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                           ("view_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".scn");
+                                           ("view_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".scn");
         std::ofstream(path) << scenario;
         ViewOptions options;
         options.module_path = QEROLINT_MODULE_PATH;
